@@ -1,0 +1,29 @@
+# Helpers that give every library and program of the project the same shape.
+
+# rivo_library(name DIR folder LINKS ...): a static library of every .cpp in the folder.
+function(rivo_library name)
+  cmake_parse_arguments(ARG "" "" "LINKS;PCH" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  if(ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  endif()
+endfunction()
+
+# rivo_test(name SOURCES ... LINKS ... [GUI] [LABELS ...]): a GoogleTest program registered
+# with CTest. GUI tests get their own main (tests/support/gui_main.cpp) and share one input lock.
+function(rivo_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} rivo_test_support GTest::gtest)
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE rivo_gui_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    RIVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RIVO_BIN_DIR="${RIVO_BIN_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300)
+endfunction()

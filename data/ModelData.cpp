@@ -1,0 +1,4 @@
+#include "data/ModelData.h"
+
+ModelData::ModelData(const wxString& dataVersion)
+    : DataVersion(dataVersion), Version(dataVersion) {}
