@@ -1,22 +1,33 @@
 #include "data/TextForms.h"
 
+#include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+char* WriteReal(char* out, double value)
+{
+    // General format with precision 6 gives the digits of "%G"; only the letters (the exponent's
+    // 'e', "inf", "nan") come out in lower case.
+    char* end = std::to_chars(out, out + kRealTextCapacity, value, std::chars_format::general, 6).ptr;
+    for (char* c = out; c < end; ++c)
+        if (*c >= 'a' && *c <= 'z')
+            *c = static_cast<char>(*c - 'a' + 'A');
+    return end;
+}
+
 wxString FormatReal(double value)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%G", value);
-    return wxString::FromAscii(buffer);
+    char buffer[kRealTextCapacity];
+    char* end = WriteReal(buffer, value);
+    return wxString::FromAscii(buffer, static_cast<size_t>(end - buffer));
 }
 
 void AppendReal(std::string& out, double value)
 {
-    char buffer[32];
-    const int length = std::snprintf(buffer, sizeof buffer, "%G", value);
-    out.append(buffer, static_cast<size_t>(length));
+    char buffer[kRealTextCapacity];
+    char* end = WriteReal(buffer, value);
+    out.append(buffer, end);
 }
 
 wxString FormatInteger(int value)
@@ -29,20 +40,23 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-// Skips white space and checks that a decimal number (optional sign, then a digit, or a point
-// and a digit) starts here; returns its start, or nullptr.
-const char* DecimalStart(std::string_view text, bool allowPoint)
+// Skips white space and an optional sign and checks that a decimal number (a digit, or with
+// `allowPoint` a point and a digit) follows. Returns where std::from_chars should start (it
+// takes "-" but not "+"), or nullptr when no number starts here.
+const char* NumberStart(const char* first, const char* last, bool allowPoint)
 {
-    size_t i = 0;
-    while (i < text.size() && IsSpace(text[i]))
-        ++i;
-    const size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    if (i < text.size() && IsDigit(text[i]))
-        return text.data() + start;
-    if (allowPoint && i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1]))
-        return text.data() + start;
+    while (first < last && IsSpace(*first))
+        ++first;
+    const char* start = first;
+    if (first < last && (*first == '+' || *first == '-')) {
+        if (*first == '+')
+            start = first + 1;
+        ++first;
+    }
+    if (first < last && IsDigit(*first))
+        return start;
+    if (allowPoint && last - first >= 2 && first[0] == '.' && IsDigit(first[1]))
+        return start;
     return nullptr;
 }
 
@@ -50,15 +64,18 @@ const char* DecimalStart(std::string_view text, bool allowPoint)
 
 double ReadReal(std::string_view text)
 {
-    const char* start = DecimalStart(text, true);
+    const char* last = text.data() + text.size();
+    const char* start = NumberStart(text.data(), last, true);
     if (!start)
         return 0.0;
-    const char* digits = (*start == '+' || *start == '-') ? start + 1 : start;
-    if (digits[0] == '0' && digits + 1 < text.data() + text.size() && (digits[1] == 'x' || digits[1] == 'X'))
-        return 0.0;  // "0x..." reads as the decimal number 0, never as hexadecimal
-    // strtod needs a terminated string; the decimal forms it accepts here are bounded by the view.
-    std::string copy(start, text.data() + text.size());
-    return std::strtod(copy.c_str(), nullptr);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(start, last, value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone here; strtod gives infinity or the underflowed value.
+        const std::string number(start, end);
+        value = std::strtod(number.c_str(), nullptr);
+    }
+    return value;
 }
 
 double ReadReal(const wxString& text)
@@ -69,16 +86,14 @@ double ReadReal(const wxString& text)
 
 int ReadInteger(std::string_view text)
 {
-    const char* start = DecimalStart(text, false);
+    const char* last = text.data() + text.size();
+    const char* start = NumberStart(text.data(), last, false);
     if (!start)
         return 0;
-    std::string copy(start, text.data() + text.size());
-    const long long value = std::strtoll(copy.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
+    int value = 0;
+    if (std::from_chars(start, last, value).ec == std::errc::result_out_of_range)
+        return *start == '-' ? INT_MIN : INT_MAX;
+    return value;
 }
 
 int ReadInteger(const wxString& text)

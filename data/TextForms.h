@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <wx/string.h>
 
@@ -9,6 +10,11 @@
 wxString FormatReal(double value);
 // Appends "%G" of value to `out` without allocating (results rows, hot paths).
 void AppendReal(std::string& out, double value);
+// The most characters WriteReal writes.
+inline constexpr int kRealTextCapacity = 24;
+// Writes "%G" of value at `out`, which has room for kRealTextCapacity characters, and returns
+// the end of what it wrote (no terminating zero).
+char* WriteReal(char* out, double value);
 // "%i".
 wxString FormatInteger(int value);
 

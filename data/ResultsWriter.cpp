@@ -1,0 +1,184 @@
+// Writing the results file of a finished run.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "data/ModelData.h"
+#include "data/TextForms.h"
+
+namespace {
+
+constexpr size_t kFlushSize = 8 << 20;
+constexpr size_t kRoomPerValue = kRealTextCapacity + 1;  // the number and its comma
+
+// Gathers the text in one large buffer and hands it to the file in few large writes, so that
+// neither a call per number nor a copy of the whole file is needed.
+class ResultsOutput {
+public:
+    explicit ResultsOutput(std::FILE* file) : file_(file), buffer_(kFlushSize) {}
+
+    // Where to write a line of at most `values` numbers.
+    char* BeginRow(size_t values) { return Room(values * kRoomPerValue); }
+    void EndRow(char* end)
+    {
+        *end++ = '\r';
+        *end++ = '\n';
+        used_ = static_cast<size_t>(end - buffer_.data());
+    }
+    void Line(std::string_view text)
+    {
+        char* out = Room(text.size());
+        std::memcpy(out, text.data(), text.size());
+        EndRow(out + text.size());
+    }
+    // Writes what is left; false when any write failed.
+    bool Finish()
+    {
+        Flush();
+        return !failed_;
+    }
+
+private:
+    char* Room(size_t characters)
+    {
+        const size_t needed = characters + 2;  // and the line end
+        if (used_ + needed > buffer_.size()) {
+            Flush();
+            if (needed > buffer_.size())
+                buffer_.resize(needed);
+        }
+        return buffer_.data() + used_;
+    }
+    void Flush()
+    {
+        if (used_ > 0 && !failed_)
+            failed_ = std::fwrite(buffer_.data(), 1, used_, file_) != used_;
+        used_ = 0;
+    }
+
+    std::FILE* file_;
+    std::vector<char> buffer_;
+    size_t used_ = 0;
+    bool failed_ = false;
+};
+
+char* PutValues(char* out, const NodeRow& values)
+{
+    for (double value : values) {
+        *out++ = ',';
+        out = WriteReal(out, value);
+    }
+    return out;
+}
+
+char* PutRepeated(char* out, double value, int times)
+{
+    char text[kRealTextCapacity];
+    const size_t length = static_cast<size_t>(WriteReal(text, value) - text);
+    for (int i = 0; i < times; ++i) {
+        *out++ = ',';
+        std::memcpy(out, text, length);
+        out += length;
+    }
+    return out;
+}
+
+size_t Count(int times) { return static_cast<size_t>(std::max(times, 0)); }
+
+// Row k of a series with its time; `more` (the bed series of a constituent) may follow on the
+// same line. A row without its time or bed row cannot be written: at() throws.
+void WriteRows(ResultsOutput& out, const std::vector<double>& times, const NodeSeries& series,
+               const NodeSeries* more)
+{
+    for (size_t k = 0; k < series.size(); ++k) {
+        const double time = times.at(k);
+        const NodeRow* moreRow = more ? &more->at(k) : nullptr;
+        char* p = out.BeginRow(1 + series[k].size() + (moreRow ? moreRow->size() : 0));
+        p = WriteReal(p, time);
+        p = PutValues(p, series[k]);
+        if (moreRow)
+            p = PutValues(p, *moreRow);
+        out.EndRow(p);
+    }
+}
+
+// The separator: a line that holds a single line feed.
+void EndBlock(ResultsOutput& out)
+{
+    out.Line("\n");
+}
+
+void WriteHeader(ResultsOutput& out, const ModelData& project)
+{
+    char header[1024];  // "%f" of the largest double takes 316 characters
+    const int length = std::snprintf(header, sizeof header, "%f,%s,%i,%f,%s", project.SegmentLength, "m",
+                                     project.NumberOfSegments + 1, project.TotalTime, "day");
+    out.Line(std::string_view(header, static_cast<size_t>(length)));
+}
+
+void WriteConstituentBlock(ResultsOutput& out, const ModelData& project, const Constituent& constituent)
+{
+    const int segments = project.NumberOfSegments;
+    const wxScopedCharBuffer name = constituent.ConstituentName.utf8_str();
+    out.Line(std::string_view(name.data(), name.length()));
+
+    char* p = out.BeginRow(2 + Count(segments) + Count(segments + 1));
+    *p++ = '0';
+    p = PutRepeated(p, constituent.UpstreamConcentrationAtTimeZero, 1);
+    p = PutRepeated(p, constituent.InitialConcentrationInWater, segments);
+    p = PutRepeated(p, constituent.InitialConcentrationInSediment, segments + 1);
+    out.EndRow(p);
+
+    WriteRows(out, project.Results.Times, constituent.WaterSeries, &constituent.SedimentSeries);
+    EndBlock(out);
+}
+
+void WriteSolidsBlocks(ResultsOutput& out, const ModelData& project)
+{
+    const int segments = project.NumberOfSegments;
+    out.Line("Suspended Solids");
+    char* p = out.BeginRow(2 + Count(segments));
+    *p++ = '0';
+    p = PutRepeated(p, project.UpstreamSolidsAtTimeZero, 1);
+    p = PutRepeated(p, project.SuspendedSolidsConcentration, segments);
+    out.EndRow(p);
+    WriteRows(out, project.Results.Times, project.SuspendedSolidsSeries, nullptr);
+    EndBlock(out);
+
+    out.Line("Solids in Bed");
+    p = out.BeginRow(1 + Count(segments + 1));
+    *p++ = '0';
+    p = PutRepeated(p, (1.0 - project.SedimentPorosity) * project.DrySedimentDensity, segments + 1);
+    out.EndRow(p);
+    WriteRows(out, project.Results.Times, project.BedSolidsSeries, nullptr);
+    EndBlock(out);
+}
+
+}  // namespace
+
+bool ModelData::WriteResults() const
+{
+    std::FILE* file = std::fopen(ResultsPath.fn_str(), "wb");
+    if (!file)
+        return false;
+    bool written = false;
+    try {
+        ResultsOutput out(file);
+        WriteHeader(out, *this);
+        for (const auto& constituent : Constituents)
+            WriteConstituentBlock(out, *this, *constituent);
+        WriteSolidsBlocks(out, *this);
+        written = out.Finish();
+    } catch (...) {
+        // Series out of step with Times, or no memory for the buffer: no file rather than half a one.
+    }
+    if (std::fclose(file) != 0)
+        written = false;
+    // A cut-off file would still read as results (its end needs no separator), so none is left.
+    if (!written)
+        std::remove(ResultsPath.fn_str());
+    return written;
+}
