@@ -2,13 +2,17 @@
 
 #include <unistd.h>
 #include <wx/filename.h>
-#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 wxString ProgramFolder()
 {
-    wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    return exe.GetPath();
+    // Read the link directly: wxStandardPaths needs an application object, and the data library
+    // is also used by tools and tests that have none.
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return wxString();
+    return wxFileName(wxString::FromUTF8(path, static_cast<size_t>(length))).GetPath();
 }
 
 static wxString UserDataFolder()
