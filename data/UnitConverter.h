@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -26,11 +27,17 @@ public:
     const std::vector<ConversionEntry>& TableRows() const { return Table; }
 
 private:
-    void ReadTable(const wxString& path);
-    double ConvertSimple(double value, const wxString& from, const wxString& to);
+    // A label or a part of one, viewed in place so that conversions allocate nothing.
+    using Label = std::basic_string_view<wxStringCharType>;
+
+    // False when the file cannot be opened; reports failures while reading.
+    bool ReadTable(const wxString& path);
+    void AppendRow(const wxString& line);
+    double ConvertLabel(double value, Label from, Label to);
+    double ConvertSimple(double value, Label from, Label to);
 
     std::vector<ConversionEntry> Table;
-    std::vector<ConversionEntry> Recent;  // rows already used, searched first
+    std::vector<ConversionEntry> Recent;  // rows already used, in order of first use; searched first
 };
 
 // The unit choices offered by the input pages, each built fresh.
