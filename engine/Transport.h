@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // Time weightings and advection scheme of the water-column step.
@@ -35,3 +36,8 @@ void BuildTransportRow(TridiagonalSystem& system, size_t i, const std::vector<do
 // Thomas elimination. A zero first diagonal gives all zeros; a zero pivot at row j stops the
 // elimination there and leaves entries j.. at zero without back substitution.
 void SolveTridiagonal(const TridiagonalSystem& system, std::vector<double>& solution);
+
+// The same elimination with caller-owned working storage, so that a time loop allocates nothing
+// once the vectors have grown to the system's size.
+void SolveTridiagonal(const TridiagonalSystem& system, std::vector<double>& solution,
+                      std::vector<double>& workspace);
