@@ -28,6 +28,9 @@ function(rivo_test name)
   endif()
   target_compile_definitions(${name} PRIVATE
     RIVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RIVO_BIN_DIR="${RIVO_BIN_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300)
+  set(properties TIMEOUT 300)
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

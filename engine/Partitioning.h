@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+class ModelData;
+struct Constituent;
+
+// How a constituent divides between phases in one segment.
+struct PartitionFractions {
+    double dissolvedWater = 1.0;      // fd
+    double particulateWater = 0.0;    // fp = 1 - fd
+    double poreWaterRatio = 0.0;      // r: pore-water concentration per bulk bed concentration
+    double particulateBed = 0.0;      // fpb = 1 - r * porosity
+};
+
+// The fractions of segment i from the current suspended and bed solids. With EnterKow the
+// constituent's partition coefficients are first replaced by the ones derived from Kow.
+PartitionFractions ComputePartitionFractions(const ModelData& project, Constituent& constituent, size_t i);
+
+// Keeps the fractions of segment i in the constituent's per-segment arrays.
+void StorePartitionFractions(Constituent& constituent, size_t i, const PartitionFractions& fractions);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+#include <wx/string.h>
+
+#include "data/Constituent.h"
+#include "engine/AdaptiveBedStep.h"
+#include "engine/Hydraulics.h"
+#include "engine/Loadings.h"
+#include "engine/PrintSchedule.h"
+#include "engine/SedimentBed.h"
+#include "engine/Simulation.h"
+#include "engine/TransferVelocities.h"
+#include "engine/WaterColumn.h"
+
+class ModelData;
+class RunObserver;
+
+// One run of a prepared project with resolved settings: the initial state, the steps, the
+// recorded rows and the results file. Holds every per-run object, so nothing outlives the run.
+class TimeLoop {
+public:
+    TimeLoop(ModelData& project, RunObserver& observer);
+
+    RunOutcome Run();
+
+private:
+    void Start();
+    void SetInitialState();
+    // One step from timeDays_; false when the run failed (its lines posted).
+    bool Step();
+    bool AdvanceBed();
+    // Takes the new state over as current; when printing, records the rows. False when a
+    // recorded value is not finite.
+    bool TakeOverState(bool print);
+    // Fills the reused rows of a constituent or, when it is null, of the solids; false when a
+    // value is not finite (its lines posted).
+    bool FillRows(const std::vector<double>& water, double boundary, const std::vector<double>& bed,
+                  const Constituent* constituent);
+    bool RecordConstituentRows(Constituent& c, double boundary);
+    bool RecordSolidsRows(double boundary);
+    void NotifyStepProgress();
+
+    ModelData& project_;
+    RunObserver& observer_;
+    Hydraulics hydraulics_;
+    Loadings loadings_;
+    TransferVelocities transfer_;
+    WaterColumn waterColumn_;
+    BedSweep bedSweep_;
+    AdaptiveBedStep adaptiveBed_;
+    std::vector<double> bedValues_;
+    PrintSchedule schedule_;
+    NodeRow waterRow_, bedRow_;
+    double timeDays_ = 0.0;
+    StepNumbers numbers_;
+    wxString progressText_;
+};
