@@ -33,8 +33,9 @@ bool ListingOnly(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    const bool listingOnly = ListingOnly(argc, argv);  // InitGoogleTest removes the flag
     testing::InitGoogleTest(&argc, argv);
-    if (ListingOnly(argc, argv))
+    if (listingOnly)
         return RUN_ALL_TESTS();
 
     std::setlocale(LC_CTYPE, "C.UTF-8");

@@ -1,0 +1,69 @@
+#include "editor/EditorState.h"
+
+#include <unistd.h>
+#include <wx/html/helpctrl.h>
+
+#include "data/ProgramFolder.h"
+#include "editor/wxMainFrame.h"
+
+EditorState::EditorState(const wxString& programFolder, StartMode mode,
+                         const FrameworkArguments& framework)
+    : project_(EmptyProject()),
+      references_(std::make_unique<ReferenceList>()),
+      programFolder_(programFolder),
+      mode_(mode),
+      framework_(framework)
+{
+}
+
+EditorState::~EditorState() = default;
+
+std::unique_ptr<ModelData> EditorState::EmptyProject()
+{
+    return std::make_unique<ModelData>(kEditorDataVersion);
+}
+
+void EditorState::ReplaceProject(std::unique_ptr<ModelData> project,
+                                 std::unique_ptr<ReferenceList> references)
+{
+    field_ = CurrentField();
+    project_ = std::move(project);
+    references_ = std::move(references);
+}
+
+void EditorState::SetModified(bool modified)
+{
+    modified_ = modified;
+    if (frame_)
+        frame_->ShowProjectState();
+}
+
+wxString EditorState::WindowTitle() const
+{
+    wxString file;
+    if (IsFramework())
+        file = framework_.BasePath + ".gid";
+    else
+        file = projectFile_.empty() ? wxString("New Project") : projectFile_;
+    return wxString::Format("%s - %s%s", kAppName, file, modified_ ? "*" : "");
+}
+
+void EditorState::SetCurrentField(const wxString& label, wxStaticText* referenceLabel,
+                                  const wxString& constituentName)
+{
+    field_ = CurrentField{label, referenceLabel, constituentName};
+    if (frame_)
+        frame_->EnableReferenceEditing(!label.empty());
+}
+
+wxString EditorState::RunFolder() const
+{
+    if (access(programFolder_.fn_str(), W_OK) == 0)
+        return programFolder_;
+    return WritableFolder();
+}
+
+void EditorState::SetHelp(std::unique_ptr<wxHtmlHelpController> help)
+{
+    help_ = std::move(help);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <wx/string.h>
+
+#include "data/ModelData.h"
+#include "data/ReferenceList.h"
+#include "editor/CommandLine.h"
+#include "editor/Settings.h"
+
+class wxHtmlHelpController;
+class wxMainFrame;
+class wxStaticText;
+
+// The input field that last received the focus: its reference field name (also the help key),
+// the label showing its reference number, and its constituent (empty for project-wide fields).
+struct CurrentField {
+    wxString Label;
+    wxStaticText* ReferenceLabel = nullptr;
+    wxString ConstituentName;
+};
+
+// Everything the editor keeps while it works on one project: the project and its references, the
+// file they belong to, whether they changed, and the choices that outlive a project. The
+// application owns one; tests build their own around a main window.
+class EditorState {
+public:
+    EditorState(const wxString& programFolder, StartMode mode = StartMode::Interactive,
+                const FrameworkArguments& framework = {});
+    ~EditorState();
+    EditorState(const EditorState&) = delete;
+    EditorState& operator=(const EditorState&) = delete;
+
+    ModelData& Project() { return *project_; }
+    ReferenceList& References() { return *references_; }
+    // The project and its references are always replaced together.
+    void ReplaceProject(std::unique_ptr<ModelData> project,
+                        std::unique_ptr<ReferenceList> references);
+    static std::unique_ptr<ModelData> EmptyProject();
+
+    const wxString& ProjectFile() const { return projectFile_; }
+    void SetProjectFile(const wxString& path) { projectFile_ = path; }
+    bool IsModified() const { return modified_; }
+    // Sets the flag and shows it in the main window's title.
+    void SetModified(bool modified);
+    bool NeverSaved() const { return neverSaved_; }
+    void SetNeverSaved(bool neverSaved) { neverSaved_ = neverSaved; }
+    // "Rivo - <project file or New Project>" with "*" while modified.
+    wxString WindowTitle() const;
+
+    const CurrentField& Field() const { return field_; }
+    // Remembers the focused field; Add/Edit reference is enabled exactly when it has a name.
+    void SetCurrentField(const wxString& label, wxStaticText* referenceLabel,
+                         const wxString& constituentName);
+
+    ExecutionOptions& Options() { return options_; }
+    int DefaultSolidsBalanceType() const { return defaultSolidsBalanceType_; }
+    void SetDefaultSolidsBalanceType(int type) { defaultSolidsBalanceType_ = type; }
+
+    // Folder of the programs and the read-only data beside them.
+    const wxString& ProgramFolderPath() const { return programFolder_; }
+    // Where a run's files go: the temporary project, its results and the model's error file.
+    wxString RunFolder() const;
+
+    StartMode Mode() const { return mode_; }
+    bool IsFramework() const { return mode_ != StartMode::Interactive; }
+    const FrameworkArguments& Framework() const { return framework_; }
+
+    void AttachFrame(wxMainFrame* frame) { frame_ = frame; }
+    wxMainFrame* Frame() const { return frame_; }
+
+    wxHtmlHelpController* Help() const { return help_.get(); }
+    void SetHelp(std::unique_ptr<wxHtmlHelpController> help);
+
+private:
+    std::unique_ptr<ModelData> project_;
+    std::unique_ptr<ReferenceList> references_;
+    wxString projectFile_;
+    bool modified_ = false;
+    bool neverSaved_ = true;
+    CurrentField field_;
+    ExecutionOptions options_;
+    int defaultSolidsBalanceType_ = 0;
+    wxString programFolder_;
+    StartMode mode_;
+    FrameworkArguments framework_;
+    wxMainFrame* frame_ = nullptr;
+    std::unique_ptr<wxHtmlHelpController> help_;
+};

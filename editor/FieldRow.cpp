@@ -1,0 +1,160 @@
+#include "editor/FieldRow.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "data/ReferenceList.h"
+#include "data/TextForms.h"
+
+namespace {
+
+const wxColour kAcceptable(192, 255, 192);
+const wxColour kUnacceptable(255, 128, 128);
+constexpr int kUnitsWidth = 80;
+constexpr int kValueWidth = 90;
+
+bool IsDigit(wxUniChar c)
+{
+    return c.IsAscii() && std::isdigit(static_cast<unsigned char>(c.GetValue()));
+}
+
+size_t SkipDigits(const wxString& text, size_t i, size_t* count)
+{
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+        ++*count;
+    }
+    return i;
+}
+
+// The whole text is one decimal number (a whole number when `integer`), without blanks.
+bool IsDecimalNumber(const wxString& text, bool integer)
+{
+    size_t i = 0;
+    size_t digits = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    i = SkipDigits(text, i, &digits);
+    if (!integer && i < text.size() && text[i] == '.')
+        i = SkipDigits(text, i + 1, &digits);
+    if (digits == 0)
+        return false;
+    if (!integer && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t exponentDigits = 0;
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        i = SkipDigits(text, i, &exponentDigits);
+        if (exponentDigits == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+bool InRange(double value, ValueRule rule)
+{
+    return rule == ValueRule::Positive ? value > 0 : value >= 0;
+}
+
+}  // namespace
+
+wxString ReferenceLabelText(int referenceId)
+{
+    return wxString::Format("Ref: %i", referenceId);
+}
+
+FieldRow::FieldRow(wxWindow* page, const FieldSpec& spec, ValueTarget value, wxString* units,
+                   const wxArrayString& unitChoices)
+    : spec_(spec), value_(value), units_(units)
+{
+    valueBox_ = new wxTextCtrl(page, spec.ValueId, wxEmptyString, wxDefaultPosition,
+                               wxSize(kValueWidth, -1), wxTE_RIGHT);
+    valueBox_->SetToolTip(spec.ToolTip);
+    if (units_) {
+        // At least the usual width, wider where a unit name would otherwise be cut.
+        unitsBox_ = new wxChoice(page, spec.UnitsId, wxDefaultPosition, wxDefaultSize, unitChoices,
+                                 wxCB_SORT);
+        unitsBox_->SetMinSize(wxSize(std::max(kUnitsWidth, unitsBox_->GetBestSize().x), -1));
+    }
+    referenceLabel_ = new wxStaticText(page, spec.ReferenceId, ReferenceLabelText(0));
+}
+
+void FieldRow::Load(const ReferenceList& references, const wxString& constituentName)
+{
+    const wxString text = std::holds_alternative<int*>(value_)
+                              ? FormatInteger(*std::get<int*>(value_))
+                              : FormatReal(*std::get<double*>(value_));
+    valueBox_->ChangeValue(text);
+    Colour(text);
+    if (unitsBox_)
+        SelectUnit(*units_);
+    referenceLabel_->SetLabel(
+        ReferenceLabelText(references.ReferenceIdForField(spec_.RefName, constituentName)));
+}
+
+void FieldRow::TextChanged(bool store)
+{
+    const wxString text = valueBox_->GetValue();
+    Colour(text);
+    if (!store)
+        return;
+    if (std::holds_alternative<int*>(value_))
+        *std::get<int*>(value_) = ReadInteger(text);
+    else
+        *std::get<double*>(value_) = ReadReal(text);
+}
+
+void FieldRow::UnitsChanged()
+{
+    *units_ = unitsBox_->GetStringSelection();
+}
+
+void FieldRow::Enable(bool enable)
+{
+    valueBox_->Enable(enable);
+    if (unitsBox_)
+        unitsBox_->Enable(enable);
+    Colour(valueBox_->GetValue());
+}
+
+bool FieldRow::Acceptable(const wxString& text) const
+{
+    const bool integer = std::holds_alternative<int*>(value_);
+    if (!IsDecimalNumber(text, integer))
+        return false;
+    if (integer) {
+        long long whole = 0;
+        return text.ToLongLong(&whole) && whole <= std::numeric_limits<int>::max() &&
+               InRange(static_cast<double>(whole), spec_.Rule);
+    }
+    const double value = ReadReal(text);
+    return std::isfinite(value) && InRange(value, spec_.Rule);
+}
+
+// A field the user cannot edit keeps the plain look; red there would ask for an impossible fix.
+void FieldRow::Colour(const wxString& text)
+{
+    if (!valueBox_->IsEnabled())
+        valueBox_->SetBackgroundColour(wxNullColour);
+    else
+        valueBox_->SetBackgroundColour(Acceptable(text) ? kAcceptable : kUnacceptable);
+    valueBox_->Refresh();
+}
+
+// Labels compare without regard to case. A label outside the list is added, so the box shows
+// what the project holds instead of an empty choice.
+void FieldRow::SelectUnit(const wxString& unit)
+{
+    for (unsigned i = 0; i < unitsBox_->GetCount(); ++i) {
+        if (unitsBox_->GetString(i).IsSameAs(unit, false)) {
+            unitsBox_->SetSelection(static_cast<int>(i));
+            return;
+        }
+    }
+    unitsBox_->SetSelection(unitsBox_->Append(unit));
+}

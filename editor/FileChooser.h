@@ -1,0 +1,40 @@
+#pragma once
+
+#include <wx/string.h>
+
+class wxWindow;
+
+// A file the user picked, with the index of the file-type filter that was selected.
+struct FileChoice {
+    wxString Path;  // empty when the user cancelled
+    int FilterIndex = 0;
+};
+
+// Where the main window asks the user for file names. The program uses the system's file dialog;
+// tests answer with files of their own, since a native dialog cannot be driven under a test hook.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // An existing file to open.
+    virtual FileChoice ChooseFileToOpen(wxWindow* parent, const wxString& message,
+                                        const wxString& wildcard) = 0;
+    // A file to write; the dialog asks before an existing file is replaced.
+    virtual FileChoice ChooseFileToSave(wxWindow* parent, const wxString& message,
+                                        const wxString& wildcard) = 0;
+};
+
+// The system's file dialog. It starts in the folder of the last choice and leaves the current
+// folder alone, which must stay the program folder.
+class DialogFileChooser : public FileChooser {
+public:
+    FileChoice ChooseFileToOpen(wxWindow* parent, const wxString& message,
+                                const wxString& wildcard) override;
+    FileChoice ChooseFileToSave(wxWindow* parent, const wxString& message,
+                                const wxString& wildcard) override;
+
+private:
+    FileChoice Choose(wxWindow* parent, const wxString& message, const wxString& wildcard,
+                      long style);
+
+    wxString lastFolder_;
+};

@@ -1,0 +1,212 @@
+// The File menu of the main window: new, open, save, save as and the recent files, and the
+// questions that protect unsaved changes.
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+#include "data/UnitsException.h"
+#include "editor/EditorState.h"
+#include "editor/Identifiers.h"
+#include "editor/ModelProgram.h"
+#include "editor/RecentFileList.h"
+#include "editor/wxMainFrame.h"
+
+namespace {
+
+const char* const kProjectWildcard = "Rivo Input (*.st1)|*.st1";
+const char* const kOpenWildcard = "Rivo Input (*.st1)|*.st1|Rivo Results (*.ac2)|*.ac2";
+constexpr int kResultsFilter = 1;
+
+int AskSaveChanges(wxWindow* parent, const wxString& question)
+{
+    return wxMessageBox(question, "Save Changes", wxYES_NO | wxCANCEL | wxICON_QUESTION, parent);
+}
+
+bool IsResultsFile(const FileChoice& choice)
+{
+    return choice.FilterIndex == kResultsFilter ||
+           wxFileName(choice.Path).GetExt().Lower() == "ac2";
+}
+
+wxString ProjectOfResults(const wxString& resultsPath)
+{
+    const wxFileName results(resultsPath);
+    return results.GetPathWithSep() + results.GetName() + ".st1";
+}
+
+}  // namespace
+
+// Offers to save a modified project; false when the user cancels or the save fails.
+bool wxMainFrame::AskToSaveChanges()
+{
+    if (!state_.IsModified())
+        return true;
+    switch (AskSaveChanges(this, "Do you wish to save the changes to the current file?")) {
+    case wxYES:
+        return SaveProject(false);
+    case wxNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool wxMainFrame::WriteProjectAndReferences(const wxString& path)
+{
+    return state_.Project().WriteProjectFile(path) && state_.References().WriteReferences(path);
+}
+
+bool wxMainFrame::SaveProject(bool toTemp)
+{
+    const wxString path = state_.ProjectFile();
+    if (path.empty())
+        return SaveProjectAs();
+    if (!state_.Project().WriteProjectFile(path))
+        return false;
+    if (toTemp)
+        return true;
+    if (!state_.References().WriteReferences(path))
+        return false;
+    state_.SetModified(false);
+    state_.SetNeverSaved(false);
+    return true;
+}
+
+bool wxMainFrame::SaveProjectAs()
+{
+    const FileChoice choice = chooser_->ChooseFileToSave(
+        this, "Select a file to save the model input:", kProjectWildcard);
+    if (choice.Path.empty() || !WriteProjectAndReferences(choice.Path))
+        return false;
+    state_.SetProjectFile(choice.Path);
+    state_.SetModified(false);
+    state_.SetNeverSaved(false);
+    if (recent_)
+        recent_->Add(choice.Path);
+    return true;
+}
+
+void wxMainFrame::NewProject()
+{
+    Replace(EditorState::EmptyProject(), std::make_unique<ReferenceList>());
+    state_.SetNeverSaved(true);
+    state_.SetProjectFile(wxString());
+    state_.SetModified(false);
+    EnableReferenceEditing(false);
+}
+
+bool wxMainFrame::OpenProject(const wxString& path, bool askSave, bool showResults)
+{
+    if (askSave && !AskToSaveChanges())
+        return false;
+    if (!wxFileName::FileExists(path)) {
+        wxLogError("The input file does not exist in the same directory. This file must exist in "
+                   "order to view the results properly.");
+        if (!book_)
+            NewProject();
+        return false;
+    }
+    try {
+        auto project = EditorState::EmptyProject();
+        if (!project->ReadProjectFile(path, false)) {
+            // The open project stays: replacing it by a half-read one would invite saving
+            // that over the user's file.
+            wxLogError("The file %s could not be read as a Rivo project.", path);
+            if (!book_)
+                NewProject();
+            return false;
+        }
+        auto references = std::make_unique<ReferenceList>();
+        references->ReadReferences(path, false);
+        Replace(std::move(project), std::move(references));
+        state_.SetNeverSaved(false);
+        state_.SetProjectFile(path);
+        state_.SetModified(false);
+        EnableReferenceEditing(false);
+        if (wxFileName::FileExists(ResultsFileOf(path))) {
+            EnableResults(true);
+            if (showResults)
+                ViewResults();
+        }
+        return true;
+    } catch (const wxUnitsException&) {
+        throw;
+    } catch (...) {
+        return false;
+    }
+}
+
+void wxMainFrame::OnNew(wxCommandEvent&)
+{
+    if (state_.IsModified()) {
+        switch (AskSaveChanges(this, "Do you wish to save the changes to the current file?")) {
+        case wxYES:
+            if (!WriteProjectAndReferences(state_.ProjectFile()))
+                return;
+            break;
+        case wxNO:
+            break;
+        default:
+            return;
+        }
+    }
+    NewProject();
+}
+
+void wxMainFrame::OnOpen(wxCommandEvent&)
+{
+    if (!AskToSaveChanges())
+        return;
+    const FileChoice choice =
+        chooser_->ChooseFileToOpen(this, "Select a model input file:", kOpenWildcard);
+    if (choice.Path.empty())
+        return;
+    const bool results = IsResultsFile(choice);
+    const wxString project = results ? ProjectOfResults(choice.Path) : choice.Path;
+    if (OpenProject(project, false, results) && recent_)
+        recent_->Add(project);
+}
+
+void wxMainFrame::OnSave(wxCommandEvent&)
+{
+    if (state_.IsFramework())
+        ShowNotAvailable("Saving to the framework's files");
+    else
+        SaveProject(false);
+}
+
+void wxMainFrame::OnRecentFile(wxCommandEvent& event)
+{
+    if (!recent_ || !AskToSaveChanges())
+        return;
+    const size_t index = static_cast<size_t>(event.GetId() - ID_RECENT_FIRST);
+    if (index >= recent_->Files().size())
+        return;
+    const wxString path = recent_->Files()[index];
+    if (OpenProject(path, false, false))
+        recent_->Add(path);
+}
+
+// The closing dialogue's save: to the project's own file, never asking for a new name.
+bool wxMainFrame::SaveBeforeClosing()
+{
+    switch (AskSaveChanges(this, "Do you wish to save the changes before exiting?")) {
+    case wxYES:
+        if (state_.IsFramework()) {
+            ShowNotAvailable("Saving to the framework's files");
+            return true;
+        }
+        if (state_.Project().WriteProjectFile(state_.ProjectFile())) {
+            state_.References().WriteReferences(state_.ProjectFile());
+            return true;
+        }
+        return wxMessageBox("An error occurred while saving the data file. Would you like to exit "
+                            "anyway?",
+                            "Error Saving Data", wxYES_NO | wxICON_ERROR, this) == wxYES;
+    case wxNO:
+        return true;
+    default:
+        return false;
+    }
+}

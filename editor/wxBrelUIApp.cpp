@@ -1,0 +1,219 @@
+#include "editor/wxBrelUIApp.h"
+
+#include <wx/filename.h>
+#include <wx/fs_zip.h>
+#include <wx/html/helpctrl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/snglinst.h>
+#include <wx/tooltip.h>
+#include <wx/utils.h>
+
+#include "data/ProgramFolder.h"
+#include "editor/EditorState.h"
+#include "editor/ErrorReports.h"
+#include "editor/SingleInstance.h"
+#include "editor/wxMainFrame.h"
+
+namespace {
+
+// Outcomes of a process that did not open the main window.
+constexpr int kHandOverFailed = 1;
+constexpr int kModeNotAvailable = 1;
+
+wxString RunErrorLogPath(const wxString& outputBase)
+{
+    return outputBase + ".err";
+}
+
+}  // namespace
+
+wxBrelUIApp::wxBrelUIApp() = default;
+wxBrelUIApp::~wxBrelUIApp() = default;
+
+bool wxBrelUIApp::OnInit()
+{
+    wxHandleFatalExceptions(true);
+    SetAppName(kAppName);
+    const std::vector<wxString> args(argv.GetArguments().begin(), argv.GetArguments().end());
+    request_ = ParseCommandLine(args, wxGetCwd());
+    if (request_.Mode == StartMode::FrameworkRun)
+        OpenRunErrorLog(request_.Framework.OutputBase);
+
+    const auto settings = OpenSettings();
+    const ExecutionOptions options = ReadExecutionOptions(*settings);
+    const int defaultSolidsBalanceType = ReadDefaultSolidsBalanceType(*settings);
+
+    programFolder_ = ProgramFolder();
+    wxSetWorkingDirectory(programFolder_);
+
+    lock_ = std::make_unique<wxSingleInstanceChecker>();
+    lock_->Create(SingleInstanceLockName(wxGetUserId(), programFolder_));
+    if (lock_->IsAnotherRunning()) {
+        if (request_.IsFramework()) {
+            wxMessageBox("Another instance of the Rivo model is currently running. Please close "
+                         "the previous instance.",
+                         "Rivo is already running", wxOK | wxCENTRE);
+        } else if (!HandOver(request_)) {
+            exitCode_ = kHandOverFailed;
+        }
+        return true;
+    }
+    StartFirstInstance(request_, options, defaultSolidsBalanceType);
+    return true;
+}
+
+// Nothing must disturb the hand-over; the first instance shows whatever goes wrong there.
+bool wxBrelUIApp::HandOver(const StartupRequest& request)
+{
+    wxLogNull quiet;
+    const wxString folder = IpcFolder();
+    wxString problem;
+    if (!PrepareIpcFolder(folder, &problem)) {
+        std::fprintf(stderr, "rivoui: cannot reach the running editor: %s\n",
+                     static_cast<const char*>(problem.utf8_str()));
+        return false;
+    }
+    const wxString service = IpcServiceName(folder, programFolder_);
+    const HandOverRequest handOver{request.FileArgument, request.ResultsFile};
+    return !service.empty() && HandOverToRunningInstance(service, handOver);
+}
+
+void wxBrelUIApp::StartFirstInstance(const StartupRequest& request, const ExecutionOptions& options,
+                                     int defaultSolidsBalanceType)
+{
+    wxInitAllImageHandlers();
+    InstallValidationMessageBox();
+    state_ = std::make_unique<EditorState>(programFolder_, request.Mode, request.Framework);
+    state_->Options() = options;
+    state_->SetDefaultSolidsBalanceType(defaultSolidsBalanceType);
+    if (request.IsFramework())
+        state_->Project().SolidsBalanceType = 0;
+    const bool windowless = request.Mode == StartMode::FrameworkRun;
+    const bool showsPages = !windowless && request.Mode != StartMode::FrameworkView;
+    if (showsPages)
+        CreateHelp();
+    if (request.IsFramework() && !request.FileArgument.empty())
+        ImportFrameworkProject();
+
+    wxMainFrame* frame = nullptr;
+    if (!windowless) {
+        const bool opensFile =
+            request.Mode == StartMode::Interactive && !request.FileArgument.empty();
+        frame = new wxMainFrame(*state_, opensFile);
+        StartServer();
+        if (opensFile)
+            frame->OpenProject(request.FileArgument, false, request.ResultsFile);
+    }
+    if (showsPages)
+        state_->SetModified(false);
+    if (!showsPages) {
+        wxLogError("The framework's %s mode is not available in this version of %s.",
+                   windowless ? "run" : "view", kAppName);
+        if (frame)
+            frame->Destroy();
+        exitCode_ = kModeNotAvailable;
+        return;
+    }
+    frame->Show();
+    SetTopWindow(frame);
+    wxToolTip::Enable(true);
+    runMainLoop_ = true;
+}
+
+void wxBrelUIApp::CreateHelp()
+{
+    wxFileSystem::AddHandler(new wxZipFSHandler);
+    const wxString book = wxFileName(programFolder_, "help.htb").GetFullPath();
+    if (!wxFileName::FileExists(book))
+        return;
+    auto help = std::make_unique<wxHtmlHelpController>();
+    if (help->AddBook(book))
+        state_->SetHelp(std::move(help));
+}
+
+void wxBrelUIApp::ImportFrameworkProject()
+{
+    if (!wxFileName::FileExists(request_.Framework.BasePath + ".gid")) {
+        wxLogError("The input file does not exist.");
+        return;
+    }
+    wxLogError("Importing the framework's files is not available in this version of %s.", kAppName);
+}
+
+// Without a safe folder for the socket the editor still works; only the hand-over is missing.
+void wxBrelUIApp::StartServer()
+{
+    const wxString folder = IpcFolder();
+    wxString problem;
+    if (!PrepareIpcFolder(folder, &problem)) {
+        std::fprintf(stderr, "rivoui: no hand-over from other instances: %s\n",
+                     static_cast<const char*>(problem.utf8_str()));
+        return;
+    }
+    const wxString service = IpcServiceName(folder, programFolder_);
+    EditorState* state = state_.get();
+    server_ = std::make_unique<wxBrelServer>([state]() -> wxEvtHandler* { return state->Frame(); });
+    if (service.empty() || !server_->Create(service)) {
+        std::fprintf(stderr, "rivoui: no hand-over from other instances: cannot listen on %s\n",
+                     static_cast<const char*>(service.utf8_str()));
+        server_.reset();
+    }
+}
+
+int wxBrelUIApp::OnRun()
+{
+    return runMainLoop_ ? wxApp::OnRun() : exitCode_;
+}
+
+int wxBrelUIApp::OnExit()
+{
+    server_.reset();
+    lock_.reset();
+    if (state_) {
+        const auto settings = OpenSettings();
+        WriteExecutionOptions(*settings, state_->Options());
+    }
+    state_.reset();
+    CloseRunErrorLog();
+    if (request_.IsFramework()) {
+        const wxString errorLog = RunErrorLogPath(request_.Framework.OutputBase);
+        if (wxFileName::FileExists(errorLog) && wxFileName::GetSize(errorLog) == 0)
+            wxRemoveFile(errorLog);
+    }
+    return wxApp::OnExit();
+}
+
+// In run mode every report lands in the framework's error file instead of a message box.
+void wxBrelUIApp::OpenRunErrorLog(const wxString& outputBase)
+{
+    runErrorLog_ = std::fopen(RunErrorLogPath(outputBase).fn_str(), "w+");
+    if (runErrorLog_)
+        delete wxLog::SetActiveTarget(new wxLogStderr(runErrorLog_));
+}
+
+void wxBrelUIApp::CloseRunErrorLog()
+{
+    if (!runErrorLog_)
+        return;
+    wxLog::FlushActive();
+    delete wxLog::SetActiveTarget(nullptr);
+    std::fclose(runErrorLog_);
+    runErrorLog_ = nullptr;
+}
+
+void wxBrelUIApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor,
+                                   wxEvent& event) const
+{
+    RunGuardedAgainstUnitsErrors([&] { wxApp::CallEventHandler(handler, functor, event); });
+}
+
+void wxBrelUIApp::OnUnhandledException()
+{
+    ReportUnhandledException();
+}
+
+void wxBrelUIApp::OnFatalException()
+{
+    ReportFatalException();
+}

@@ -1,0 +1,217 @@
+#include "editor/wxMainFrame.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/html/helpctrl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+#include "editor/AppEvents.h"
+#include "editor/Artwork.h"
+#include "editor/ContextHelp.h"
+#include "editor/EditorState.h"
+#include "editor/Identifiers.h"
+#include "editor/RecentFileList.h"
+#include "editor/wxModelBook.h"
+
+namespace {
+
+const wxSize kFrameSize(565, 550);
+// A fixed-size window: no resize border and no maximise box.
+constexpr long kFrameStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
+
+}  // namespace
+
+wxMainFrame::wxMainFrame(EditorState& state, bool fileWillBeOpened)
+    : wxFrame(nullptr, wxID_ANY, kAppName, wxDefaultPosition, kFrameSize, kFrameStyle),
+      state_(state),
+      chooser_(std::make_unique<DialogFileChooser>())
+{
+    state_.AttachFrame(this);
+    SetIcons(ProgramIcons());
+    BuildMenus();
+    CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_STATUS_BAR, "StatusBar");
+    BuildClientArea();
+    BindCommands();
+    if (!fileWillBeOpened)
+        RebuildBook();
+}
+
+wxMainFrame::~wxMainFrame()
+{
+    if (recent_)
+        recent_->Save(*OpenSettings());
+    state_.AttachFrame(nullptr);
+}
+
+void wxMainFrame::BuildClientArea()
+{
+    panel_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                         wxTAB_TRAVERSAL | wxNO_BORDER | wxCLIP_CHILDREN);
+    panelSizer_ = new wxBoxSizer(wxVERTICAL);
+    panel_->SetSizer(panelSizer_);
+    panel_->SetAutoLayout(true);
+    auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+    frameSizer->Add(panel_, wxSizerFlags(1).Expand());
+    SetSizer(frameSizer);
+    SetAutoLayout(true);
+}
+
+void wxMainFrame::BindCommands()
+{
+    Bind(wxEVT_MENU, &wxMainFrame::OnNew, this, ID_NEW);
+    Bind(wxEVT_MENU, &wxMainFrame::OnOpen, this, ID_OPEN);
+    Bind(wxEVT_MENU, &wxMainFrame::OnSave, this, ID_SAVE);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveProjectAs(); }, ID_SAVE_AS);
+    Bind(wxEVT_MENU, &wxMainFrame::OnRecentFile, this, ID_RECENT_FIRST, ID_RECENT_LAST);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, ID_EXIT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunModel(); }, ID_RUN);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ViewResults(); }, ID_RESULTS);
+    Bind(wxEVT_MENU, &wxMainFrame::OnExecutionOptions, this, ID_EXECUTION_OPTIONS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowContextHelp(); }, ID_HELP_CONTENTS);
+    // Commands whose windows come with later parts of the editor.
+    const auto notAvailable = [this](const char* command) {
+        return [this, command](wxCommandEvent&) { ShowNotAvailable(command); };
+    };
+    Bind(wxEVT_MENU, notAvailable("Importing a project file"), ID_IMPORT);
+    Bind(wxEVT_MENU, notAvailable("Saving to the framework's files"), ID_SAVE_AND_EXIT);
+    Bind(wxEVT_MENU, notAvailable("The list of references"), ID_VIEW_REFERENCES);
+    Bind(wxEVT_MENU, notAvailable("Editing a reference"), ID_EDIT_REFERENCE);
+    Bind(wxEVT_MENU, notAvailable("The numerical solution settings"), ID_DEFAULT_SETTINGS,
+         ID_PROJECT_SETTINGS);
+    Bind(wxEVT_MENU, notAvailable("The About window"), ID_ABOUT);
+    Bind(wxEVT_CLOSE_WINDOW, &wxMainFrame::OnClose, this);
+    Bind(wxEVT_IPC_COMMAND, &wxMainFrame::OnIpcCommand, this);
+    Bind(wxEVT_IDLE, &wxMainFrame::OnIdle, this);
+}
+
+void wxMainFrame::RebuildBook()
+{
+    state_.SetCurrentField(wxString(), nullptr, wxString());
+    panel_->DestroyChildren();
+    book_ = new wxModelBook(panel_, ID_MODEL_BOOK, state_);
+    panelSizer_->Add(book_, wxSizerFlags(1).Expand());
+    FitPages();
+    panel_->Layout();
+    Layout();
+    Refresh();
+}
+
+// The window keeps its size unless the pages need more room, as they may with larger fonts.
+void wxMainFrame::FitPages()
+{
+    const wxSize needed = ClientToWindowSize(GetSizer()->GetMinSize());
+    SetSize(wxSize(std::max(GetSize().x, needed.x), std::max(GetSize().y, needed.y)));
+}
+
+// The pages point into the project, so they go before the project they show.
+void wxMainFrame::Replace(std::unique_ptr<ModelData> project,
+                          std::unique_ptr<ReferenceList> references)
+{
+    Refresh();
+    panel_->DestroyChildren();
+    book_ = nullptr;
+    state_.ReplaceProject(std::move(project), std::move(references));
+    RebuildBook();
+}
+
+void wxMainFrame::ShowProjectState()
+{
+    SetTitle(state_.WindowTitle());
+    Refresh();
+}
+
+void wxMainFrame::EnableReferenceEditing(bool enable)
+{
+    GetMenuBar()->Enable(ID_EDIT_REFERENCE, enable);
+}
+
+void wxMainFrame::EnableResults(bool enable)
+{
+    if (GetMenuBar()->FindItem(ID_RESULTS))
+        GetMenuBar()->Enable(ID_RESULTS, enable);
+}
+
+void wxMainFrame::SetStatus(const wxString& text)
+{
+    SetStatusText(text, 0);
+}
+
+void wxMainFrame::ShowNotAvailable(const wxString& command)
+{
+    wxMessageBox(wxString::Format("%s is not available in this version of %s.", command, kAppName),
+                 kAppName, wxOK | wxICON_INFORMATION, this);
+}
+
+void wxMainFrame::ShowContextHelp()
+{
+    wxHtmlHelpController* help = state_.Help();
+    if (!help) {
+        wxLogError("The help book of %s was not found.", kAppName);
+        return;
+    }
+    help->SetTitleFormat(wxString(kAppName) + " Help - %s");
+    const HelpTopic topic =
+        ContextHelpTopic(state_.Field().Label, book_ ? book_->GetSelection() : wxNOT_FOUND);
+    if (topic.Show == HelpTopic::Kind::Anchor)
+        help->Display(topic.Anchor);
+    else if (topic.Show == HelpTopic::Kind::Contents)
+        help->DisplayContents();
+}
+
+void wxMainFrame::OnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto() && state_.IsModified() && !SaveBeforeClosing()) {
+        event.Veto();
+        return;
+    }
+    if (wxHtmlHelpController* help = state_.Help())
+        help->Quit();
+    state_.SetHelp(nullptr);
+    Destroy();
+}
+
+// Requests of a second instance wait while a run or a modal dialog has the user's attention, so
+// that a project is never replaced under a dialog or a run.
+bool wxMainFrame::ReadyForRequests() const
+{
+    if (runInProgress_)
+        return false;
+    const wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    const wxEventLoopBase* main = wxTheApp ? wxTheApp->GetMainLoop() : nullptr;
+    return !active || !main || active == main;
+}
+
+void wxMainFrame::OnIpcCommand(wxCommandEvent& event)
+{
+    if (!ReadyForRequests()) {
+        deferredRequests_.emplace_back(static_cast<wxCommandEvent*>(event.Clone()));
+        return;
+    }
+    HandleRequest(event.GetInt(), event.GetString());
+}
+
+void wxMainFrame::OnIdle(wxIdleEvent& event)
+{
+    if (!deferredRequests_.empty() && ReadyForRequests()) {
+        const auto requests = std::move(deferredRequests_);
+        deferredRequests_.clear();
+        for (const auto& request : requests)
+            HandleRequest(request->GetInt(), request->GetString());
+    }
+    event.Skip();
+}
+
+void wxMainFrame::HandleRequest(int code, const wxString& file)
+{
+    if (IsIconized())
+        Iconize(false);
+    Show();
+    Raise();
+    if (code == IPC_LOAD_FILE)
+        OpenProject(file, true, false);
+    else if (code == IPC_LOAD_RESULTS)
+        OpenProject(file, true, true);
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include <wx/choicdlg.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include "editor/EditorState.h"
+#include "editor/FileChooser.h"
+#include "editor/wxMainFrame.h"
+#include "tests/editor/WxPrinting.h"
+#include "tests/support/TempDir.h"
+
+class wxConfigBase;
+
+// Answers the editor's file questions with files the test names, in order.
+class ScriptedFileChooser : public FileChooser {
+public:
+    void Answer(const wxString& path, int filterIndex = 0)
+    {
+        answers_.push_back({path, filterIndex});
+    }
+    void Cancel() { answers_.push_back({}); }
+    bool AllAnswered() const { return answers_.empty(); }
+    const std::vector<wxString>& Messages() const { return messages_; }
+
+    FileChoice ChooseFileToOpen(wxWindow*, const wxString& message, const wxString&) override;
+    FileChoice ChooseFileToSave(wxWindow*, const wxString& message, const wxString&) override;
+
+private:
+    FileChoice Next(const wxString& message);
+
+    std::deque<FileChoice> answers_;
+    std::vector<wxString> messages_;
+};
+
+// What a message box showed.
+struct MessageSeen {
+    wxString Caption;
+    wxString Message;
+};
+
+// Answers a message box with `answer` (wxYES, wxNO, wxCANCEL, wxOK) and notes what it showed.
+class AnswerMessage : public wxExpectModalBase<wxMessageDialog, AnswerMessage> {
+public:
+    explicit AnswerMessage(int answer, MessageSeen* seen = nullptr)
+        : answer_(answer), seen_(seen)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override;
+
+private:
+    int answer_;
+    MessageSeen* seen_;
+};
+
+// What a single-choice dialog showed.
+struct ChoiceSeen {
+    wxString Caption;
+    wxString Message;
+    wxArrayString Choices;
+    int Preselected = -1;
+};
+
+// Picks entry `choice` of a single-choice dialog and presses OK, or presses Cancel when
+// `choice` is -1.
+class ChooseEntry : public wxExpectModalBase<wxSingleChoiceDialog, ChooseEntry> {
+public:
+    explicit ChooseEntry(int choice, ChoiceSeen* seen = nullptr) : choice_(choice), seen_(seen) {}
+
+protected:
+    int OnInvoked(wxSingleChoiceDialog* dialog) const override;
+
+private:
+    int choice_;
+    ChoiceSeen* seen_;
+};
+
+// A main window in interactive mode on a settings store, runtime folder and file folder of the
+// test's own. Any dialog a test did not expect fails it and is cancelled.
+class EditorFixture : public testing::Test {
+protected:
+    EditorFixture();
+    ~EditorFixture() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the main window on an empty project.
+    wxMainFrame& OpenMainWindow(const wxString& programFolder,
+                                StartMode mode = StartMode::Interactive,
+                                const FrameworkArguments& framework = {});
+    wxMainFrame& OpenMainWindow();
+    // Closes it as the window system would; false when the close was refused.
+    bool CloseMainWindow();
+    // Runs pending events for about `ms` milliseconds.
+    static void Pump(int ms = 50);
+    // Runs events until the condition holds or `seconds` have passed.
+    template <class Condition>
+    static bool PumpUntil(Condition condition, double seconds = 20);
+    // Sends a menu command as the menu would.
+    void Command(int id);
+    bool MenuEnabled(int id) const;
+    std::unique_ptr<wxConfigBase> Settings() const;
+    // Error-log messages so far.
+    const std::vector<std::string>& Errors() const;
+    // A copy of the small valid project in the test's folder.
+    wxString CopyProject(const std::string& name);
+    // Types into a box as the user would, so that its change handler runs.
+    static void Type(wxWindow* box, const wxString& text);
+    template <class T>
+    T* Find(int id) const { return dynamic_cast<T*>(wxWindow::FindWindowById(id, frame_)); }
+
+    TempDir home_;
+    TempDir files_;
+    std::unique_ptr<EditorState> state_;
+    wxMainFrame* frame_ = nullptr;
+    ScriptedFileChooser* chooser_ = nullptr;
+
+private:
+    class UnexpectedDialogs;
+    class ErrorLog;
+
+    std::unique_ptr<UnexpectedDialogs> unexpected_;
+    std::unique_ptr<ErrorLog> errors_;
+    wxLog* previousLog_ = nullptr;
+};
+
+template <class Condition>
+bool EditorFixture::PumpUntil(Condition condition, double seconds)
+{
+    const wxLongLong deadline = wxGetLocalTimeMillis() + static_cast<long>(seconds * 1000);
+    while (!condition()) {
+        if (wxGetLocalTimeMillis() > deadline)
+            return false;
+        Pump(20);
+    }
+    return true;
+}

@@ -1,0 +1,124 @@
+// One interactive editor per user and program folder: a second start hands its file to the
+// first over the socket and ends.
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <wx/snglinst.h>
+#include <wx/utils.h>
+
+#include "data/ProgramFolder.h"
+#include "editor/SingleInstance.h"
+#include "tests/editor/EditorFixture.h"
+#include "tests/editor/Processes.h"
+#include "tests/support/Files.h"
+
+namespace {
+
+class TwoEditorsTest : public testing::Test {
+protected:
+    std::string CopyProject(const std::string& name)
+    {
+        const std::string path = files_.file(name);
+        WriteTextFile(path, ReadTextFile(SourcePath("tests/editor/fixtures/creek.st1")));
+        return path;
+    }
+
+    TempDir home_;
+    TempDir files_;
+};
+
+TEST_F(TwoEditorsTest, SecondStartWithAFileMakesTheFirstOpenIt)
+{
+    const std::string before = CopyProject("before.st1");
+    ChildProcess first({RivouiPath(), before}, EditorEnvironment(home_));
+    ASSERT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + before));
+    const std::string project = CopyProject("handed over.st1");
+    ChildProcess second({RivouiPath(), project}, EditorEnvironment(home_));
+    EXPECT_EQ(second.Wait(30), 0);
+    EXPECT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project));
+    EXPECT_TRUE(first.Running());
+}
+
+TEST_F(TwoEditorsTest, SecondStartWithoutArgumentsOnlyRaisesTheFirst)
+{
+    const std::string project = CopyProject("creek.st1");
+    ChildProcess first({RivouiPath(), project}, EditorEnvironment(home_));
+    ASSERT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project));
+    ChildProcess second({RivouiPath()}, EditorEnvironment(home_));
+    EXPECT_EQ(second.Wait(30), 0);
+    EXPECT_TRUE(first.Running());
+    EXPECT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project, 2));
+}
+
+TEST_F(TwoEditorsTest, FirstThatDoesNotAnswerLetsTheSecondEndCleanly)
+{
+    const std::string project = CopyProject("creek.st1");
+    ChildProcess first({RivouiPath(), project}, EditorEnvironment(home_));
+    ASSERT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project));
+    first.Signal(SIGSTOP);
+    ChildProcess second({RivouiPath(), CopyProject("late.st1")}, EditorEnvironment(home_));
+    EXPECT_EQ(second.Wait(60), 1);
+    EXPECT_NE(second.Stderr().find("did not answer"), std::string::npos) << second.Stderr();
+    first.Signal(SIGCONT);
+    EXPECT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project, 5));
+    wxMilliSleep(1000);
+    EXPECT_TRUE(first.Running()) << "the first survives the abandoned connection";
+}
+
+TEST_F(TwoEditorsTest, EditorsOfTwoProgramFoldersDoNotMeet)
+{
+    TempDir otherFolder;
+    for (const char* file : {"rivoui", "halvconv.csv"})
+        std::filesystem::copy_file(BinPath(file), otherFolder.file(file));
+    const std::string first = CopyProject("first.st1");
+    ChildProcess editor({RivouiPath(), first}, EditorEnvironment(home_));
+    ASSERT_TRUE(WaitForWindow(editor.Pid(), "Rivo - " + first));
+    const std::string second = CopyProject("second.st1");
+    ChildProcess other({otherFolder.file("rivoui"), second}, EditorEnvironment(home_));
+    EXPECT_TRUE(WaitForWindow(other.Pid(), "Rivo - " + second));
+    EXPECT_TRUE(WaitForWindow(editor.Pid(), "Rivo - " + first, 2));
+}
+
+TEST_F(TwoEditorsTest, FrameworkStartWhileAnEditorRunsSaysSo)
+{
+    const std::string project = CopyProject("creek.st1");
+    ChildProcess editor({RivouiPath(), project}, EditorEnvironment(home_));
+    ASSERT_TRUE(WaitForWindow(editor.Pid(), "Rivo - " + project));
+    ChildProcess framework({RivouiPath(), "/edit", files_.file("site"), files_.file("out"), "a",
+                            "b", "s1"},
+                           EditorEnvironment(home_));
+    EXPECT_TRUE(WaitForWindow(framework.Pid(), "Rivo is already running"));
+}
+
+// This test process is the first instance: its own lock, server and main window, reached by a
+// real second `rivoui`.
+class HandOverTest : public EditorFixture {};
+
+TEST_F(HandOverTest, SecondStartMakesTheFirstAskBeforeOpening)
+{
+    const wxString programFolder = ProgramFolder();
+    OpenMainWindow(programFolder);
+    wxSingleInstanceChecker lock(SingleInstanceLockName(wxGetUserId(), programFolder));
+    ASSERT_FALSE(lock.IsAnotherRunning());
+    const wxString folder = IpcFolder();
+    wxString problem;
+    ASSERT_TRUE(PrepareIpcFolder(folder, &problem)) << problem;
+    wxBrelServer server([this]() -> wxEvtHandler* { return frame_; });
+    ASSERT_TRUE(server.Create(IpcServiceName(folder, programFolder)));
+
+    Type(Find<wxWindow>(10025), "2");
+    // A name outside ASCII travels intact through the command line and the socket.
+    const wxString project = CopyProject("from second Flu\u00dfufer.st1");
+    ChildProcess second({RivouiPath(), project.utf8_string()}, EditorEnvironment(home_));
+    MessageSeen question;
+    bool opened = false;
+    wxTEST_DIALOG(opened = PumpUntil([&] { return frame_->GetTitle() == "Rivo - " + project; }, 30),
+                  AnswerMessage(wxNO, &question));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(question.Caption, "Save Changes");
+    EXPECT_EQ(second.Wait(30), 0);
+}
+
+}  // namespace
