@@ -1,0 +1,147 @@
+#include "model/ModelThread.h"
+
+#include <exception>
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+#include "data/UnitsException.h"
+#include "engine/Simulation.h"
+#include "model/ModelNotice.h"
+#include "model/ModelRun.h"
+
+wxModelThread::wxModelThread(ModelRun& run, wxEvtHandler* noticeTarget)
+    : wxThread(wxTHREAD_JOINABLE), run_(run), noticeTarget_(noticeTarget)
+{
+}
+
+void PendingProgress::Merge(int newPosition, const wxString& newText, int newRange)
+{
+    if (newPosition != -1)
+        position = newPosition;
+    if (newRange != -1)
+        range = newRange;
+    if (!newText.empty())
+        text = newText;
+    any = true;
+}
+
+void wxModelThread::NotifyProgress(int position, const wxString& text, int range)
+{
+    pendingProgress_.Merge(position, text, range);
+    if (!progressInFlight_.exchange(true))
+        PostPendingProgress();
+}
+
+void wxModelThread::PostPendingProgress()
+{
+    PostModelNotice(noticeTarget_, MODEL_PROGRESS, pendingProgress_.text, pendingProgress_.range,
+                    pendingProgress_.position);
+    pendingProgress_ = PendingProgress();
+}
+
+void wxModelThread::NotifyMessage(const wxString& text)
+{
+    PostModelNotice(noticeTarget_, MODEL_MESSAGE, text, 0);
+}
+
+void wxModelThread::NotifyFinished(int code, const wxString& text)
+{
+    if (code == kRunFailed && wxFileExists("results.ac2"))
+        wxRemoveFile("results.ac2");
+    if (pendingProgress_.any)
+        PostPendingProgress();
+    PostModelNotice(noticeTarget_, MODEL_FINISHED, text, code);
+}
+
+wxThread::ExitCode wxModelThread::Entry()
+{
+    // The worker writes its own log lines (the project file reader's) straight into the error
+    // file, so they land before the lines the main thread writes for this worker's later notices.
+    wxLog::SetThreadActiveTarget(run_.ErrorLog());
+    try {
+        RunModel();
+    } catch (const wxUnitsException& e) {
+        NotifyFinished(kRunFailed, wxString::Format("A unit conversion error occurred while converting %s to %s.",
+                                                    e.From, e.To));
+    } catch (const std::exception&) {
+        NotifyFinished(kRunFailed, "An unknown exception occurred.");
+    } catch (...) {
+        // Still exactly one final notice, so the main thread never waits for a worker that died.
+        NotifyFinished(kRunFailed, wxString());
+    }
+    wxLog::SetThreadActiveTarget(nullptr);
+    return nullptr;
+}
+
+void wxModelThread::RunModel()
+{
+    ModelData& project = run_.Project();
+    NotifyProgress(0, "Loading data...", -1);
+    if (!project.ReadProjectFile(run_.ProjectPath(), false)) {
+        NotifyFinished(kRunFailed, wxString());
+        return;
+    }
+    NotifyProgress(0, "Data loaded...", -1);
+    if (StopHere())
+        return;
+
+    NotifyProgress(0, "Validating input data...", 0);
+    if (!project.ValidateInput(false, run_.AllowNegativeLoading())) {
+        NotifyFinished(kRunFailed, project.ErrorMessage);
+        return;
+    }
+    NotifyProgress(0, "Input data validated...", 0);
+    if (StopHere())
+        return;
+
+    NotifyProgress(0, "Initializing data structures...", 0);
+    PrepareModelData(project);
+    NotifyProgress(0, "Data structures initialized...", -1);
+    if (StopHere())
+        return;
+
+    const RunOutcome outcome = RunTimeLoop(project, *this);
+    NotifyFinished(outcome == RunOutcome::Failed ? kRunFailed : 0, wxString());
+}
+
+bool wxModelThread::StopHere()
+{
+    if (!StopRequested())
+        return false;
+    NotifyFinished(0, wxString());
+    return true;
+}
+
+bool WorkerHandle::Start(ModelRun& run, wxEvtHandler* noticeTarget)
+{
+    auto worker = std::make_unique<wxModelThread>(run, noticeTarget);
+    if (worker->Run() != wxTHREAD_NO_ERROR)
+        return false;
+    worker_ = std::move(worker);
+    return true;
+}
+
+void WorkerHandle::ProgressShown()
+{
+    if (worker_)
+        worker_->ProgressShown();
+}
+
+void WorkerHandle::Release()
+{
+    if (!worker_)
+        return;
+    worker_->Wait(wxTHREAD_WAIT_BLOCK);
+    worker_.reset();
+}
+
+bool WorkerHandle::Stop()
+{
+    if (!worker_)
+        return true;
+    worker_->RequestStop();
+    if (worker_->Wait(wxTHREAD_WAIT_BLOCK) == reinterpret_cast<wxThread::ExitCode>(-1))
+        return false;
+    worker_.reset();
+    return true;
+}

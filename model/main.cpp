@@ -1,0 +1,37 @@
+// rivomdl: runs one project. With a display it shows a progress window with a Cancel button;
+// without one (no DISPLAY and no WAYLAND_DISPLAY, as on a server or in a batch job, or one that
+// cannot be reached) it runs the same way in batch mode. The choice is made before the window
+// system library is initialised.
+#include <clocale>
+#include <cstdio>
+#include <wx/app.h>
+#include <wx/debug.h>
+
+#include "model/BatchApp.h"
+#include "model/DisplayCheck.h"
+#include "model/ModelApp.h"
+
+namespace {
+
+// A failed check inside the class library must never open a dialog that nobody answers: the
+// program is usually started by another one that waits for it.
+void ReportAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    std::fprintf(stderr, "rivomdl: assertion \"%s\" failed in %s (%s:%d): %s\n", cond.utf8_str().data(),
+                 func.utf8_str().data(), file.utf8_str().data(), line, msg.utf8_str().data());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // UTF-8 file names and texts; numbers keep the C locale's decimal point.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    wxSetAssertHandler(ReportAssert);
+    if (DisplayAvailable())
+        wxApp::SetInstance(new wxBrelMdlApp);
+    else
+        wxApp::SetInstance(new wxBatchModelApp);
+    return wxEntry(argc, argv);
+}

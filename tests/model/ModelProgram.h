@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/Process.h"
+#include "tests/support/TempDir.h"
+
+// How rivomdl is started: with its progress window on the test display, or without a display.
+enum class Face { Window, Batch };
+std::string FaceName(Face face);
+inline void PrintTo(Face face, std::ostream* out) { *out << FaceName(face); }
+
+// Exit statuses as a parent process sees the program's 0, -1 and -2.
+constexpr int kExitCompleted = 0;
+constexpr int kExitFailed = 255;
+constexpr int kExitCancelled = 254;
+
+// A private copy of rivomdl and its conversion table in a fresh folder, so the error file that the
+// program writes beside itself belongs to one test and tests can run side by side.
+class ModelProgram {
+public:
+    explicit ModelProgram(Face face);
+
+    const std::string& Folder() const { return dir_.path(); }
+    std::string Path(const std::string& name) const { return dir_.file(name); }
+    std::string ProgramPath() const { return Path("rivomdl"); }
+
+    // Writes a project file into the folder; returns its path.
+    std::string AddProject(const std::string& name, const std::string& text) const;
+    // Copies tests/model/fixtures/<name> into the folder; returns its path.
+    std::string AddFixture(const std::string& name) const;
+
+    // The environment of the face, with the settings store and user data kept in the folder.
+    ProcessOptions Options(const std::string& workingDir = {}) const;
+    // Runs the program in the folder with `args` after the program path.
+    ProcessResult Run(const std::vector<std::string>& args) const;
+    // Runs `argv` (a program path and its arguments) in `workingDir`.
+    ProcessResult RunIn(const std::vector<std::string>& argv, const std::string& workingDir) const;
+    std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& args) const;
+
+    // The messages of the error file, each line's "<time>: Error: " prefix checked and removed.
+    std::vector<std::string> ErrorMessages() const;
+
+private:
+    Face face_;
+    TempDir dir_;
+};
+
+// The X server of the test machines now and then refuses a new client; the toolkit then aborts
+// the program (SIGTRAP, "... without a display connection") before or after its run. That says
+// nothing about rivomdl, so such a start is repeated.
+bool LostTheDisplay(int exitStatus, const std::string& err);
+
+// Waits up to `seconds` for a file to appear; false when it does not.
+bool WaitForFile(const std::string& path, double seconds);
