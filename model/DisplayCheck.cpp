@@ -33,8 +33,14 @@ bool X11Available()
     // closing the connection, makes the toolkit fail now and then when it shuts down.
     const pid_t child = fork();
     if (child == 0) {
-        Display* display = XOpenDisplay(name);
-        _exit(display ? 0 : 1);
+        // A busy X server may refuse one connection now and then; a display that is really
+        // gone refuses every one.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (XOpenDisplay(name))
+                _exit(0);
+            usleep(200 * 1000);
+        }
+        _exit(1);
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;

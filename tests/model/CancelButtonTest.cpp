@@ -26,6 +26,17 @@ ProcessResult Xdotool(const std::vector<std::string>& args)
     return result;
 }
 
+// An input action, tried again when the busy display refuses it.
+bool XdotoolSucceeds(const std::vector<std::string>& args)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (Xdotool(args).exitCode == 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
 int GeometryValue(const std::string& shell, const std::string& name)
 {
     std::istringstream in(shell);
@@ -53,7 +64,7 @@ std::string StartWithWindow(const ModelProgram& program, const std::string& proj
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         if (child->Running()) {
-            ADD_FAILURE() << "no window within 60 s";
+            ADD_FAILURE() << "no window within 60 s; rivomdl said: " << child->Stderr();
             return {};
         }
         const int status = child->Wait();
@@ -84,12 +95,22 @@ TEST_P(CancelButton, StopsTheRunWithoutResultsOrErrors)
 
     if (GetParam() == Press::Click) {
         // The button fills the right end of the window above the status bar.
-        const ProcessResult geometry = Xdotool({"getwindowgeometry", "--shell", window});
+        // A busy display may refuse a query now and then: ask again before giving up.
+        ProcessResult geometry;
+        for (int attempt = 0; attempt < 10 && geometry.out.find("WIDTH=") == std::string::npos; ++attempt) {
+            if (attempt > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            geometry = Xdotool({"getwindowgeometry", "--shell", window});
+        }
         const int x = GeometryValue(geometry.out, "WIDTH") - 20;
-        EXPECT_EQ(Xdotool({"mousemove", "--window", window, std::to_string(x), "12", "click", "1"}).exitCode, 0);
+        EXPECT_TRUE(XdotoolSucceeds({"mousemove", "--window", window, std::to_string(x), "12", "click", "1"}));
     } else {
         // The button has the focus from the start.
-        EXPECT_EQ(Xdotool({"windowfocus", "--sync", window, "key", "space"}).exitCode, 0);
+        // Without a window manager "--sync" may wait for ever for the focus change: give it a
+        // moment instead.
+        EXPECT_TRUE(XdotoolSucceeds({"windowfocus", window}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(XdotoolSucceeds({"key", "space"}));
     }
 
     EXPECT_EQ(child->Wait(60), kExitCancelled) << child->Stderr();
