@@ -1,5 +1,7 @@
 // Writes the benchmark projects as real project files, so that anyone can run rivomdl on them.
+//   generate_bench_projects [folder]   (default: the current folder; created when missing)
 #include <cstdio>
+#include <wx/filename.h>
 #include <wx/init.h>
 
 #include "bench/BenchProject.h"
@@ -8,7 +10,11 @@
 int main(int argc, char** argv)
 {
     wxInitializer wx;
-    const wxString folder = argc > 1 ? wxString(argv[1]) : wxString(".");
+    const wxString folder = argc > 1 ? wxString::FromUTF8(argv[1]) : wxString(".");
+    if (!wxFileName::DirExists(folder) && !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
     for (int segments : {50, 200, 1000})
         for (int constituents : {1, 3})
             for (bool rk4 : {false, true}) {

@@ -1,32 +1,42 @@
-// The matrix.txt record of each constituent system. It is written every step, so the text is
-// formatted without printf and the file is rewritten in place.
+// The matrix.txt record of each constituent system. It is written at every step, so numbers are
+// formatted without printf, the kept text is only updated where it can be, and the file is
+// rewritten in place.
 
 #include "engine/MatrixDump.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
-#include <system_error>
+#include <string_view>
+#include <unistd.h>
 #include <wx/log.h>
 
 namespace {
 
-// "0 " repeated, appended in one piece for the empty columns of a row.
+// The most characters of one number: "%f" of the largest double has 309 digits before the point.
+constexpr size_t kFixed6Capacity = 400;
+
+// "0 " repeated, appended in few pieces for the empty columns of a row.
+constexpr auto kZeros = [] {
+    std::array<char, 4096> zeros{};
+    for (size_t i = 0; i < zeros.size(); ++i)
+        zeros[i] = i % 2 ? ' ' : '0';
+    return zeros;
+}();
+
 void AppendZeros(std::string& out, size_t count)
 {
-    static constexpr char kZeros[] = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ";
-    constexpr size_t kPerPiece = (sizeof kZeros - 1) / 2;
+    constexpr size_t kPerPiece = kZeros.size() / 2;
     for (; count > kPerPiece; count -= kPerPiece)
-        out.append(kZeros, 2 * kPerPiece);
-    out.append(kZeros, 2 * count);
+        out.append(kZeros.data(), kZeros.size());
+    out.append(kZeros.data(), 2 * count);
 }
-
-}  // namespace
-
-namespace {
 
 // value * 1e6 rounded to an integer the way "%f" rounds (to nearest, ties to even), computed
 // exactly from the binary value.
@@ -56,95 +66,220 @@ unsigned __int128 MicroUnits(double magnitude)
     return units;
 }
 
-}  // namespace
+// The whole part of the magnitude and its six decimals rounded the way "%f" rounds. While the
+// product with 1e6 is far enough from a tie for the rounding error of one multiplication to be
+// unable to cross it, that product decides; otherwise the exact computation does.
+void SplitMicroUnits(double magnitude, std::uint64_t& whole, std::uint32_t& micro)
+{
+    if (magnitude < 1e9) {
+        // Signed conversions are single instructions; both values fit.
+        const auto truncated = static_cast<std::int64_t>(magnitude);
+        whole = static_cast<std::uint64_t>(truncated);
+        // The subtraction is exact; the product is within 2^-33 of the exact one.
+        const double scaled = (magnitude - static_cast<double>(truncated)) * 1e6;
+        const auto below = static_cast<std::int32_t>(scaled);
+        const double above = scaled - below;
+        if (std::fabs(above - 0.5) > 1e-9) {
+            micro = static_cast<std::uint32_t>(below) + (above > 0.5 ? 1 : 0);
+            if (micro == 1000000) {
+                micro = 0;
+                ++whole;
+            }
+            return;
+        }
+    }
+    const auto units = static_cast<std::uint64_t>(MicroUnits(magnitude));  // below 1e19 < 2^64
+    whole = units / 1000000;
+    micro = static_cast<std::uint32_t>(units % 1000000);
+}
 
-void AppendFixed6(std::string& out, double value)
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+int DigitCount(std::uint64_t value)
+{
+    int digits = 1;
+    for (; value >= 10; value /= 10)
+        ++digits;
+    return digits;
+}
+
+// Writes "%f" of value at `out`, which has room for kFixed6Capacity characters; returns the end.
+char* WriteFixed6(char* out, double value)
 {
     const double magnitude = std::fabs(value);
     if (!(magnitude < 1e13)) {
-        // Fixed notation with precision 6 gives the text of "%f" too, only slower; "%f" of a huge
-        // value has over 300 digits before the point.
-        char buffer[400];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-        out.append(buffer, result.ptr);
-        return;
+        // Fixed notation with precision 6 gives the text of "%f" too, only slower.
+        return std::to_chars(out, out + kFixed6Capacity, value, std::chars_format::fixed, 6).ptr;
     }
-    // Digits from the right: six decimals, the point, then the whole part (at least "0").
-    char buffer[40];
-    char* first = buffer + sizeof buffer;
-    auto units = static_cast<std::uint64_t>(MicroUnits(magnitude));  // below 1e19 < 2^64
-    for (int decimal = 0; decimal < 6; ++decimal, units /= 10)
-        *--first = static_cast<char>('0' + units % 10);
-    *--first = '.';
-    do {
-        *--first = static_cast<char>('0' + units % 10);
-        units /= 10;
-    } while (units != 0);
+    std::uint64_t whole;
+    std::uint32_t micro;
+    SplitMicroUnits(magnitude, whole, micro);
     if (std::signbit(value))
-        *--first = '-';
-    out.append(first, buffer + sizeof buffer);
+        *out++ = '-';
+    // Digits from the right: six decimals, the point, then the whole part (at least "0").
+    char* const end = out + DigitCount(whole) + 7;
+    char* next = end;
+    for (int pair = 0; pair < 3; ++pair, micro /= 100) {
+        next -= 2;
+        std::memcpy(next, kDigitPairs + 2 * (micro % 100), 2);
+    }
+    *--next = '.';
+    do {
+        *--next = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    return end;
 }
 
-void FormatMatrix(const TridiagonalSystem& system, std::string& out)
+// The text of the last number of one column of a system. Rows repeat their coefficients (all
+// rows inside the reach have the same a and c, and mostly the same b), so most are copied.
+class ColumnText {
+public:
+    // `out` has room for kFixed6Capacity characters.
+    char* Write(char* out, double value)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        if (length_ == 0 || bits != bits_) {
+            length_ = static_cast<size_t>(WriteFixed6(text_, value) - text_);
+            bits_ = bits;
+        }
+        std::memcpy(out, text_, length_);
+        return out + length_;
+    }
+
+private:
+    std::uint64_t bits_ = 0;
+    size_t length_ = 0;
+    char text_[kFixed6Capacity];
+};
+
+struct SystemTexts {
+    ColumnText lower, diagonal, upper, rhs;
+};
+
+// The coefficients of row s that are written, each followed by a blank: a (past the first row),
+// b, c (before the last row). `out` has room for three numbers and their blanks.
+char* WriteCoefficients(char* out, const TridiagonalSystem& system, size_t s, SystemTexts& texts)
+{
+    if (s > 0) {
+        out = texts.lower.Write(out, system.lower[s]);
+        *out++ = ' ';
+    }
+    out = texts.diagonal.Write(out, system.diagonal[s]);
+    *out++ = ' ';
+    if (s + 1 < system.Size()) {
+        out = texts.upper.Write(out, system.upper[s]);
+        *out++ = ' ';
+    }
+    return out;
+}
+
+// The whole text; with `places`, where the numbers of each row lie in it.
+void BuildText(const TridiagonalSystem& system, std::string& out, std::vector<MatrixDump::RowPlace>* places)
 {
     out.clear();
+    if (places)
+        places->clear();
+    char numbers[3 * (kFixed6Capacity + 1)];
+    SystemTexts texts;
     const size_t n = system.Size();
     for (size_t s = 0; s < n; ++s) {
         if (s > 1)
             AppendZeros(out, s - 1);
-        if (s > 0) {
-            AppendFixed6(out, system.lower[s]);
-            out += ' ';
-        }
-        AppendFixed6(out, system.diagonal[s]);
-        out += ' ';
-        if (s + 1 < n) {
-            AppendFixed6(out, system.upper[s]);
-            out += ' ';
-        }
+        MatrixDump::RowPlace place{};
+        place.coefficients = out.size();
+        char* end = WriteCoefficients(numbers, system, s, texts);
+        out.append(numbers, end);
+        place.coefficientsLength = static_cast<size_t>(end - numbers);
         if (s + 2 < n)
             AppendZeros(out, n - s - 2);
-        AppendFixed6(out, system.rhs[s]);
+        place.rhs = out.size();
+        end = texts.rhs.Write(numbers, system.rhs[s]);
+        out.append(numbers, end);
+        place.rhsLength = static_cast<size_t>(end - numbers);
         out += "\r\n";
+        if (places)
+            places->push_back(place);
     }
+}
+
+// Copies the text of a number over its old text when both have the same length.
+bool Overwrite(std::string& text, size_t at, size_t length, const char* first, const char* last)
+{
+    if (static_cast<size_t>(last - first) != length)
+        return false;
+    std::memcpy(text.data() + at, first, length);
+    return true;
+}
+
+}  // namespace
+
+void AppendFixed6(std::string& out, double value)
+{
+    char buffer[kFixed6Capacity];
+    out.append(buffer, WriteFixed6(buffer, value));
+}
+
+void FormatMatrix(const TridiagonalSystem& system, std::string& out)
+{
+    BuildText(system, out, nullptr);
+}
+
+bool MatrixDumpWanted()
+{
+    const char* setting = std::getenv("RIVO_MATRIX_DUMP");
+    return !(setting && std::string_view(setting) == "0");
 }
 
 MatrixDump::~MatrixDump()
 {
-    if (file_)
-        std::fclose(file_);
+    if (file_ >= 0)
+        close(file_);
+}
+
+bool MatrixDump::UpdateText(const TridiagonalSystem& system)
+{
+    if (places_.size() != system.Size())
+        return false;
+    char numbers[3 * (kFixed6Capacity + 1)];
+    SystemTexts texts;
+    for (size_t s = 0; s < places_.size(); ++s) {
+        const RowPlace& place = places_[s];
+        if (!Overwrite(text_, place.coefficients, place.coefficientsLength, numbers,
+                       WriteCoefficients(numbers, system, s, texts)) ||
+            !Overwrite(text_, place.rhs, place.rhsLength, numbers, texts.rhs.Write(numbers, system.rhs[s])))
+            return false;
+    }
+    return true;
 }
 
 bool MatrixDump::Open()
 {
-    file_ = std::fopen(path_.c_str(), "r+b");
-    if (!file_)
-        file_ = std::fopen(path_.c_str(), "w+b");
-    if (!file_)
-        return false;
-    std::setvbuf(file_, nullptr, _IONBF, 0);  // each text goes out in one write
+    file_ = open(path_.c_str(), O_WRONLY | O_CREAT, 0644);
     fileSize_ = std::numeric_limits<size_t>::max();  // whatever an earlier run left is cut off
-    return true;
+    return file_ >= 0;
 }
 
 bool MatrixDump::WriteText()
 {
-    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(text_.data(), 1, text_.size(), file_) != text_.size())
+    // One call that writes at the start, with no seek before it: at every step that matters.
+    if (pwrite(file_, text_.data(), text_.size(), 0) != static_cast<ssize_t>(text_.size()))
         return false;
-    if (text_.size() < fileSize_) {
-        std::error_code error;
-        std::filesystem::resize_file(filePath_, text_.size(), error);
-        if (error)
-            return false;
-    }
+    if (text_.size() < fileSize_ && ftruncate(file_, static_cast<off_t>(text_.size())) != 0)
+        return false;
     fileSize_ = text_.size();
     return true;
 }
 
 void MatrixDump::Write(const TridiagonalSystem& system)
 {
-    FormatMatrix(system, text_);
-    if ((file_ || Open()) && WriteText())
+    // A number of another width moves the rest of the text: then it is built anew.
+    if (!UpdateText(system))
+        BuildText(system, text_, &places_);
+    if ((file_ >= 0 || Open()) && WriteText())
         return;
     if (!failureLogged_) {
         wxLogError("The file %s could not be written.", wxString::FromUTF8(path_));

@@ -12,7 +12,8 @@
 #include "engine/TransferVelocities.h"
 
 WaterColumn::WaterColumn(ModelData& project, Hydraulics& hydraulics, Loadings& loadings, TransferVelocities& transfer)
-    : project_(project), hydraulics_(hydraulics), loadings_(loadings), transfer_(transfer)
+    : project_(project), hydraulics_(hydraulics), loadings_(loadings), transfer_(transfer),
+      dumpMatrices_(MatrixDumpWanted())
 {
     settings_.thetaAdvection = project.AdvectionParameter;
     settings_.thetaDispersion = project.DispersionParameter;
@@ -61,7 +62,8 @@ bool WaterColumn::BuildConstituentRows(double timeDays, const StepNumbers& numbe
 void WaterColumn::SolveConstituents()
 {
     for (size_t k = 0; k < project_.Constituents.size(); ++k) {
-        dump_.Write(constituentSystems_[k]);
+        if (dumpMatrices_)
+            dump_.Write(constituentSystems_[k]);
         SolveTridiagonal(constituentSystems_[k], project_.Constituents[k]->NewWaterConcentration, workspace_);
     }
 }

@@ -22,7 +22,8 @@ public:
     // Velocity check and row of every constituent for each segment, from the state at the start
     // of the step and the bed at its end. False when a velocity check failed (its lines posted).
     bool BuildConstituentRows(double timeDays, const StepNumbers& numbers, RunObserver& observer);
-    // Records and solves each constituent system into NewWaterConcentration.
+    // Records each constituent system in matrix.txt (unless the record is turned off, see
+    // MatrixDumpWanted) and solves it into NewWaterConcentration.
     void SolveConstituents();
     // With the transported solids balance: checks and rows again, solved into NewWaterSolids.
     bool AdvanceSolids(double timeDays, const StepNumbers& numbers, RunObserver& observer);
@@ -36,5 +37,6 @@ private:
     std::vector<TridiagonalSystem> constituentSystems_;
     TridiagonalSystem solidsSystem_;
     std::vector<double> boundaryAtStart_, boundaryAtEnd_, workspace_;
+    bool dumpMatrices_;
     MatrixDump dump_;
 };

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/MatrixDump.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -79,6 +81,31 @@ TEST_F(MatrixDumpTest, EachWriteReplacesTheFile)
     s.rhs = {4.0, 5.0};
     dump.Write(s);
     EXPECT_EQ(ReadTextFile(Path("matrix.txt")), "1.000000 0.000000 4.000000\r\n0.000000 1.000000 5.000000\r\n");
+}
+
+TEST_F(MatrixDumpTest, NumbersThatChangeWidthOrSizeGiveTheWholeNewText)
+{
+    // Each write may only rewrite the numbers of the kept text; a wider or narrower number, or
+    // another size, moves the rest of it, and a shorter text must cut the file.
+    TridiagonalSystem s;
+    s.Resize(4);
+    s.lower = {0.0, -0.25, -0.25, -0.25};
+    s.diagonal = {1.5, 1.5, 1.5, 1.5};
+    s.upper = {-0.25, -0.25, -0.25, 0.0};
+    const std::vector<std::vector<double>> rightHandSides = {
+        {1.0, 2.0, 3.0, 4.0}, {1.5, 2.5, 3.5, 4.5}, {-1.0, 2.0, 30.0, 4.0}, {1.0, 2.0, 3.0, 4.0}, {0.125, 0, 0, 1e6}};
+    MatrixDump dump;
+    std::string expected;
+    for (const auto& rhs : rightHandSides) {
+        s.rhs = rhs;
+        dump.Write(s);
+        FormatMatrix(s, expected);
+        ASSERT_EQ(ReadTextFile(Path("matrix.txt")), expected) << rhs[0];
+    }
+    s.Resize(2);
+    dump.Write(s);
+    FormatMatrix(s, expected);
+    EXPECT_EQ(ReadTextFile(Path("matrix.txt")), expected);
 }
 
 TEST_F(MatrixDumpTest, AFailedWriteIsLoggedOnceAndNothingElseHappens)

@@ -316,4 +316,20 @@ TEST_F(TimeLoopTest, MatrixTxtHoldsTheLastSystemAndItsFailureDoesNotStopTheRun)
     EXPECT_TRUE(FileExists(Path("results.ac2")));
 }
 
+TEST_F(TimeLoopTest, MatrixDumpSetToZeroLeavesMatrixTxtOutAndNothingElse)
+{
+    auto withDump = MakeProject();
+    ASSERT_EQ(Run(*withDump), RunOutcome::Completed);
+    ASSERT_TRUE(FileExists(Path("matrix.txt")));
+    std::filesystem::remove(Path("matrix.txt"));
+
+    setenv("RIVO_MATRIX_DUMP", "0", 1);
+    auto withoutDump = MakeProject();
+    const RunOutcome outcome = Run(*withoutDump);
+    unsetenv("RIVO_MATRIX_DUMP");
+    ASSERT_EQ(outcome, RunOutcome::Completed);
+    EXPECT_FALSE(FileExists(Path("matrix.txt")));
+    EXPECT_EQ(withoutDump->Constituents[0]->WaterSeries, withDump->Constituents[0]->WaterSeries);
+}
+
 }  // namespace
