@@ -82,10 +82,7 @@ void wxBatchModelApp::Cancel()
 {
     if (!worker_.Active())
         return;
-    if (worker_.Stop())
-        run_.SetExitCode(kRunCancelled);
-    else
-        wxLogError("An error occurred while shutting down the thread.");
+    worker_.Cancel(run_);
     ExitMainLoop();
 }
 

@@ -83,7 +83,7 @@ void wxModelDialog::ShowProgress(const wxModelNotice& notice)
 
 void wxModelDialog::OnCancel(wxCommandEvent&)
 {
-    StopWorker();
+    worker_.Cancel(run_);
     Close(true);
 }
 
@@ -91,17 +91,7 @@ void wxModelDialog::OnClose(wxCloseEvent&)
 {
     // A window manager can still close the window while the worker runs (Alt+F4): that stops the
     // run like Cancel, and the exit code must not claim a run that wrote no results.
-    StopWorker();
+    worker_.Cancel(run_);
     ending_ = true;
     Destroy();
-}
-
-void wxModelDialog::StopWorker()
-{
-    if (!worker_.Active())
-        return;
-    if (worker_.Stop())
-        run_.SetExitCode(kRunCancelled);
-    else
-        wxLogError("An error occurred while shutting down the thread.");
 }

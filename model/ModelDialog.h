@@ -24,8 +24,6 @@ private:
     void ShowProgress(const wxModelNotice& notice);
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
-    // Cancels a running worker: stops it, waits for it and records the cancelled run.
-    void StopWorker();
 
     ModelRun& run_;
     WorkerHandle worker_;

@@ -145,3 +145,13 @@ bool WorkerHandle::Stop()
     worker_.reset();
     return true;
 }
+
+void WorkerHandle::Cancel(ModelRun& run)
+{
+    if (!Active())
+        return;
+    if (Stop())
+        run.SetExitCode(kRunCancelled);
+    else
+        wxLogError("An error occurred while shutting down the thread.");
+}

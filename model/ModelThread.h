@@ -74,6 +74,9 @@ public:
     // Asks the worker to stop, waits until it has ended and forgets it. False when the wait
     // failed; the worker is then kept.
     bool Stop();
+    // Cancel of the user: stops a running worker; the run then ends with the cancelled exit code,
+    // or, when the worker could not be stopped, with its code unchanged and the failure logged.
+    void Cancel(ModelRun& run);
 
 private:
     std::unique_ptr<wxModelThread> worker_;
