@@ -9,12 +9,7 @@ namespace {
 
 class EditorStartupTest : public testing::Test {
 protected:
-    std::string CopyProject(const std::string& name)
-    {
-        const std::string path = files_.file(name);
-        WriteTextFile(path, ReadTextFile(SourcePath("tests/editor/fixtures/creek.st1")));
-        return path;
-    }
+    std::string CopyProject(const std::string& name) { return CopyCreekProject(files_, name); }
 
     TempDir home_;
     TempDir files_;

@@ -50,3 +50,10 @@ bool WaitForWindow(pid_t pid, const std::string& title, double seconds)
     }
     return false;
 }
+
+std::string CopyCreekProject(const TempDir& folder, const std::string& name)
+{
+    const std::string path = folder.file(name);
+    WriteTextFile(path, ReadTextFile(SourcePath("tests/editor/fixtures/creek.st1")));
+    return path;
+}

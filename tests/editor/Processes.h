@@ -16,3 +16,6 @@ std::string RivouiPath();
 std::vector<std::string> WindowTitles(pid_t pid);
 // Waits until the process has a window with exactly this title.
 bool WaitForWindow(pid_t pid, const std::string& title, double seconds = 30);
+
+// A copy of the fixture project "creek.st1" under `name` in `folder`; returns its path.
+std::string CopyCreekProject(const TempDir& folder, const std::string& name);
