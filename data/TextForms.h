@@ -13,7 +13,7 @@ void AppendReal(std::string& out, double value);
 // The most characters WriteReal writes.
 inline constexpr int kRealTextCapacity = 24;
 // Writes "%G" of value at `out`, which has room for kRealTextCapacity characters, and returns
-// the end of what it wrote (no terminating zero).
+// the end of what it wrote (no terminating zero). The room past that end may be overwritten.
 char* WriteReal(char* out, double value);
 // "%i".
 wxString FormatInteger(int value);

@@ -48,6 +48,35 @@ std::vector<double> EdgeValues()
             1.234575, 12345.65, 0.000123456789, -123.456e7, 100000, 99999.95, kInf, -kInf, kNaN, -kNaN};
 }
 
+// Every value through FormatReal and AppendReal against printf; reports the first mismatches.
+void ExpectPrintfForms(const std::vector<double>& values)
+{
+    int mismatches = 0;
+    for (double value : values) {
+        const std::string expected = PrintfG(value);
+        if (FormatRealText(value) != expected && ++mismatches <= 10)
+            ADD_FAILURE() << "FormatReal gives " << FormatRealText(value) << ", printf " << expected;
+        std::string appended = "x,";
+        AppendReal(appended, value);
+        if (appended != "x," + expected && ++mismatches <= 10)
+            ADD_FAILURE() << "AppendReal gives " << appended << ", printf x," << expected;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The value and the doubles 1, 2, 16, 256 and 4096 steps to either side (near a tie ever fewer
+// bits decide the rounding), each with both signs.
+void AddWithNeighbours(std::vector<double>& values, double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits &= ~(std::uint64_t(1) << 63);
+    for (std::uint64_t step : {0, 1, 2, 16, 256, 4096})
+        for (std::uint64_t neighbour : {bits - step, bits + step})
+            if (step <= bits)
+                values.insert(values.end(), {FromBits(neighbour), -FromBits(neighbour)});
+}
+
 TEST(FormatRealTest, KnownFormsOfEdgeValues)
 {
     const struct {
@@ -58,6 +87,12 @@ TEST(FormatRealTest, KnownFormsOfEdgeValues)
         {123456, "123456"},   {1234567, "1.23457E+06"}, {1e100, "1E+100"},    {1e-300, "1E-300"},
         {5e-324, "4.94066E-324"}, {-2.5, "-2.5"},   {999999.5, "1E+06"},      {9.9999995e-5, "0.0001"},
         {0.1, "0.1"},         {1.0 / 3, "0.333333"}, {std::numeric_limits<double>::infinity(), "INF"},
+        {100000, "100000"},   {-1e-5, "-1E-05"},    {2.5e-5, "2.5E-05"},      {0.000123, "0.000123"},
+        {DBL_MAX, "1.79769E+308"}, {DBL_MIN, "2.22507E-308"}, {9999995, "1E+07"},
+        // Exact ties go to the even digit; a tie in the shortest form need not be one in binary.
+        {123456.5, "123456"}, {123457.5, "123458"}, {1.015625, "1.01562"},    {1.046875, "1.04688"},
+        {1.234565e16, "1.23456E+16"}, {0.12345650000000001, "0.123457"},
+        {9.9999949e-5, "9.99999E-05"}, {9.9999951e-5, "0.0001"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatRealText(c.value), c.text) << PrintfG(c.value);
@@ -78,17 +113,48 @@ TEST(FormatRealTest, MatchesPrintfOnEdgesPowersAndRandomBitPatterns)
     for (int i = 0; i < 100000; ++i)
         values.push_back(ordinary(random));
 
-    int mismatches = 0;
-    for (double value : values) {
-        const std::string expected = PrintfG(value);
-        if (FormatRealText(value) != expected && ++mismatches <= 10)
-            ADD_FAILURE() << "FormatReal gives " << FormatRealText(value) << ", printf " << expected;
-        std::string appended = "x,";
-        AppendReal(appended, value);
-        if (appended != "x," + expected && ++mismatches <= 10)
-            ADD_FAILURE() << "AppendReal gives " << appended << ", printf x," << expected;
+    ExpectPrintfForms(values);
+}
+
+// Seven significant digits ending in 5 lie halfway between two six-digit forms: the doubles
+// nearest such decimals, exact binary ties among them, and the powers of ten where the exponent
+// and the layout change are where a rounding shortcut would go wrong.
+TEST(FormatRealTest, MatchesPrintfAroundRoundingTiesAndPowersOfTen)
+{
+    std::vector<double> values;
+    std::mt19937_64 random(5);
+    std::uniform_int_distribution<int> sixDigits(100000, 999999);
+    std::uniform_int_distribution<int> exponents(-329, 301);
+    for (int i = 0; i < 20000; ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d5e%d", sixDigits(random), exponents(random));
+        AddWithNeighbours(values, std::strtod(text, nullptr));
     }
-    EXPECT_EQ(mismatches, 0);
+    for (int i = 0; i < 2000; ++i)
+        AddWithNeighbours(values, sixDigits(random) + 0.5);
+    for (int sixtyFourths = 1; sixtyFourths < 64; ++sixtyFourths)
+        AddWithNeighbours(values, 1 + sixtyFourths / 64.0);
+    for (int exponent = -323; exponent <= 308; ++exponent)
+        for (const char* mantissa : {"1", "9.999995", "9.999985", "2.5", "1.000005"}) {
+            const std::string text = mantissa + std::string("e") + std::to_string(exponent);
+            AddWithNeighbours(values, std::strtod(text.c_str(), nullptr));
+        }
+    ExpectPrintfForms(values);
+}
+
+TEST(FormatRealTest, MatchesPrintfOnRandomValuesOfEveryScale)
+{
+    std::vector<double> values;
+    std::mt19937_64 random(99);
+    for (int i = 0; i < 300000; ++i)
+        values.push_back(FromBits(random()));
+    // Magnitudes as in results: full-precision values from 1e-8 to 1e9 in every layout.
+    std::uniform_real_distribution<double> decades(-8, 9);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back((i % 2 ? -1 : 1) * std::pow(10.0, decades(random)));
+    for (std::uint64_t bits = 1; bits < 1000; ++bits)
+        values.push_back(FromBits(bits * 0x9E3779B97F4A7C1Dull >> 12));  // subnormals
+    ExpectPrintfForms(values);
 }
 
 TEST(FormatRealTest, WriteRealStaysWithinItsCapacity)
