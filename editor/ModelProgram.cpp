@@ -27,12 +27,12 @@ int ModelExitCode(int status)
     }
 }
 
-int RunModelProgram(const wxString& programFolder, const wxString& projectPath)
+int RunModelProgram(const wxString& programFolder, const wxString& runFolder, const wxString& projectPath)
 {
     const wxString program = ModelProgramPath(programFolder);
     const wchar_t* const argv[] = {program.wc_str(), projectPath.wc_str(), nullptr};
     wxExecuteEnv environment;
-    environment.cwd = programFolder;
+    environment.cwd = runFolder;
     wxGetEnvMap(&environment.env);
     return ModelExitCode(static_cast<int>(
         wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE, nullptr, &environment)));

@@ -20,9 +20,11 @@ wxString ModelErrorFilePath(const wxString& runFolder);
 // arrive as 255 and 254; a program that could not be started counts as failed.
 int ModelExitCode(int status);
 
-// Starts the model program on the project, from the program folder, and waits for it. The path
-// travels as one argument, whatever characters it holds. Returns ModelExitCode of the status.
-int RunModelProgram(const wxString& programFolder, const wxString& projectPath);
+// Starts the model program of the program folder on the project and waits for it. It runs in
+// the run folder, where it may leave its solver record (matrix.txt) even when the program folder
+// is read-only. The path travels as one argument, whatever characters it holds. Returns
+// ModelExitCode of the status.
+int RunModelProgram(const wxString& programFolder, const wxString& runFolder, const wxString& projectPath);
 
 // The message of a failed run: the error file's lines joined with line feeds, or "Unknown error"
 // when the file cannot be read or holds no line.

@@ -134,7 +134,7 @@ int wxMainFrame::RunModelProgramHidden()
     Hide();
     runInProgress_ = true;
     try {
-        exitCode = RunModelProgram(state_.ProgramFolderPath(), state_.ProjectFile());
+        exitCode = RunModelProgram(state_.ProgramFolderPath(), state_.RunFolder(), state_.ProjectFile());
     } catch (...) {
     }
     runInProgress_ = false;
