@@ -10,6 +10,7 @@
 
 #include "data/LineReader.h"
 #include "data/ModelData.h"
+#include "data/ReservedNames.h"
 #include "data/TextForms.h"
 
 namespace {
@@ -30,14 +31,6 @@ wxString ResultsFilePath(const wxString& projectPath, const wxString& programFol
     wxFileName path = projectPath.empty() ? wxFileName(programFolder, "temp.st1") : wxFileName(projectPath);
     path.SetExt("ac2");
     return path.GetFullPath();
-}
-
-bool SameTitle(std::string_view line, std::string_view title)
-{
-    return line.size() == title.size() &&
-           std::equal(line.begin(), line.end(), title.begin(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
-           });
 }
 
 // Names are written as UTF-8; a name that is not valid UTF-8 is taken byte for byte.
@@ -92,9 +85,9 @@ public:
         std::string_view title;
         ReportProgress();
         while (lines_.Next(title)) {
-            if (SameTitle(title, "Suspended Solids"))
+            if (SameBlockTitle(title, kSuspendedSolidsTitle))
                 ReadSolidsBlock(results_.SuspendedSolids);
-            else if (SameTitle(title, "Solids in Bed"))
+            else if (SameBlockTitle(title, kSolidsInBedTitle))
                 ReadSolidsBlock(results_.SolidsInBed);
             else
                 ReadConstituentBlock(title);

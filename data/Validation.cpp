@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include "data/ModelData.h"
+#include "data/ReservedNames.h"
 
 namespace {
 
@@ -189,7 +190,8 @@ Problem SolidsProblem(const ModelData& project)
     return nullptr;
 }
 
-Problem FirstProblem(const ModelData& project, bool interactive, bool allowNegativeLoading)
+// The message of the first failed check; empty when every check passed.
+wxString FirstProblem(const ModelData& project, bool interactive, bool allowNegativeLoading)
 {
     for (auto check : {TimeAndSegmentProblem, VelocityTableProblem, SedimentProblem,
                        StreamProblem, ReachProblem}) {
@@ -197,10 +199,14 @@ Problem FirstProblem(const ModelData& project, bool interactive, bool allowNegat
             return problem;
     }
     for (const auto& constituent : project.Constituents) {
+        if (IsReservedConstituentName(constituent->ConstituentName))
+            return ReservedConstituentNameMessage(constituent->ConstituentName);
         if (Problem problem = ConstituentProblem(*constituent, interactive, allowNegativeLoading))
             return problem;
     }
-    return SolidsProblem(project);
+    if (Problem problem = SolidsProblem(project))
+        return problem;
+    return wxString();
 }
 
 }  // namespace
@@ -212,10 +218,9 @@ void SetValidationMessageHook(ValidationMessageHook hook)
 
 bool ModelData::ValidateInput(bool interactive, bool allowNegativeLoading)
 {
-    const Problem problem = FirstProblem(*this, interactive, allowNegativeLoading);
-    if (!problem)
+    const wxString message = FirstProblem(*this, interactive, allowNegativeLoading);
+    if (message.empty())
         return true;
-    const wxString message(problem);
     if (!interactive)
         ErrorMessage = message;
     else if (MessageHook())

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+#include <wx/string.h>
+
+// The results file titles its solids blocks with these names; a constituent of the same name
+// would be read back as solids and its own results lost.
+inline constexpr std::string_view kSuspendedSolidsTitle = "Suspended Solids";
+inline constexpr std::string_view kSolidsInBedTitle = "Solids in Bed";
+
+// Whether a results-file line (its line end removed) is `title`, in any ASCII letter case.
+bool SameBlockTitle(std::string_view line, std::string_view title);
+
+// Whether the results reader would take a block titled `name` for solids.
+bool IsReservedConstituentName(const wxString& name);
+// Says that the constituent `name` cannot keep that name.
+wxString ReservedConstituentNameMessage(const wxString& name);
