@@ -1,0 +1,53 @@
+#include "references/wxSelectReferenceDialog.h"
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+
+#include "data/TextForms.h"
+#include "help/HelpTopics.h"
+#include "references/DialogLayout.h"
+#include "references/ReferenceListView.h"
+
+wxSelectReferenceDialog::wxSelectReferenceDialog(wxWindow* parent, const ReferenceList& references)
+    : wxDialog(parent, wxID_ANY, "ZUD References", wxDefaultPosition, wxDefaultSize, wxCAPTION)
+{
+    list_ = new ReferenceListView(this, wxSize(350, 250), kFieldColumn, SortState());
+    list_->ShowRows(ReferenceRowsOnly(references));
+    SortState().Column = kIdColumn;
+    list_->SortRows();
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(list_, wxSizerFlags(1).Expand().Border());
+    sizer->Add(new wxStaticLine(this), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
+    sizer->Add(CreateButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border());
+    SetSizer(sizer);
+    SizeAtLeast(this, wxSize(300, 300));
+    CentreOnParent();
+
+    list_->Bind(wxEVT_LIST_ITEM_SELECTED, &wxSelectReferenceDialog::OnSelected, this);
+    Bind(wxEVT_BUTTON, &wxSelectReferenceDialog::OnOk, this, wxID_OK);
+    BindHelpKey(this, "doc21.htm#editref");
+}
+
+ReferenceSortState& wxSelectReferenceDialog::SortState()
+{
+    static ReferenceSortState state;
+    return state;
+}
+
+void wxSelectReferenceDialog::OnSelected(wxListEvent& event)
+{
+    selectedId_ = ReadInteger(list_->GetItemText(event.GetIndex(), kIdColumn));
+}
+
+void wxSelectReferenceDialog::OnOk(wxCommandEvent&)
+{
+    if (selectedId_ == -1) {
+        wxMessageBox("No reference has been selected.", "No Item Selected",
+                     wxOK | wxICON_INFORMATION, this);
+        return;
+    }
+    EndModal(wxID_OK);
+}
