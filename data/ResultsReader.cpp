@@ -11,6 +11,7 @@
 #include "data/LineReader.h"
 #include "data/ModelData.h"
 #include "data/ReservedNames.h"
+#include "data/TextDecoding.h"
 #include "data/TextForms.h"
 
 namespace {
@@ -31,15 +32,6 @@ wxString ResultsFilePath(const wxString& projectPath, const wxString& programFol
     wxFileName path = projectPath.empty() ? wxFileName(programFolder, "temp.st1") : wxFileName(projectPath);
     path.SetExt("ac2");
     return path.GetFullPath();
-}
-
-// Names are written as UTF-8; a name that is not valid UTF-8 is taken byte for byte.
-wxString TextOf(std::string_view bytes)
-{
-    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty() && !bytes.empty())
-        return wxString::From8BitData(bytes.data(), bytes.size());
-    return text;
 }
 
 size_t FieldCount(std::string_view row)
@@ -106,10 +98,10 @@ private:
             throw MalformedResults();
         RowFields fields(header);
         const double segmentLength = fields.Real();
-        const wxString lengthUnits = TextOf(fields.Text());
+        const wxString lengthUnits = DecodeText(fields.Text());
         const int nodeCount = ReadInteger(fields.Text());
         const double totalTime = fields.Real();
-        const wxString timeUnits = TextOf(fields.Text());
+        const wxString timeUnits = DecodeText(fields.Text());
         if (nodeCount < 1)
             throw MalformedResults();
 
@@ -128,7 +120,7 @@ private:
     void ReadConstituentBlock(std::string_view title)
     {
         auto constituent = std::make_unique<Constituent>();
-        constituent->ConstituentName = TextOf(title);
+        constituent->ConstituentName = DecodeText(title);
         Constituent& record = *constituent;
         results_.ConstituentResults.push_back(std::move(constituent));
         const bool givesTimes = results_.ConstituentResults.size() == 1;

@@ -8,6 +8,7 @@
 #include <wx/wxcrt.h>
 
 #include "data/ProgramFolder.h"
+#include "data/TextDecoding.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ bool UnitConverter::ReadTable(const wxString& path)
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
-            AppendRow(wxString(line.data(), wxConvWhateverWorks, line.size()));
+            AppendRow(DecodeText(line));
         }
         if (in.bad())
             throw std::ios_base::failure("read error");

@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 #include <wx/filename.h>
-#include <wx/strconv.h>
 #include <wx/wxcrt.h>
 
+#include "data/TextDecoding.h"
 #include "data/TextForms.h"
+#include "data/XmlNesting.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ bool ReadWholeFile(const wxString& path, std::string& bytes)
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
         bytes.append(buffer, count);
     return !std::ferror(file.get());
-}
-
-bool IsUtf8(const std::string& bytes)
-{
-    return bytes.empty() || wxConvUTF8.ToWChar(nullptr, 0, bytes.data(), bytes.size()) != wxCONV_FAILED;
 }
 
 const TiXmlElement* FindChild(const TiXmlElement& parent, const char* name)
@@ -75,9 +71,11 @@ bool LoadXmlFile(const wxString& path, TiXmlDocument& document)
     std::string bytes;
     if (!ReadWholeFile(path, bytes))
         return false;
+    if (DeepestXmlNesting(bytes) > kMaxXmlNesting)
+        throw XmlTooDeep();
     // TinyXML's UTF-8 mode steps over a multi-byte sequence whole, so an 8-bit byte would swallow
     // the markup after it; such files are parsed byte for byte instead.
-    const TiXmlEncoding encoding = IsUtf8(bytes) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY;
+    const TiXmlEncoding encoding = IsValidUtf8(bytes) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY;
     document.Parse(bytes.c_str(), nullptr, encoding);
     return !document.Error();
 }
@@ -108,13 +106,7 @@ const TiXmlElement& RequiredChild(const TiXmlElement& parent, const char* name)
 
 wxString ElementText(const TiXmlElement& element)
 {
-    const std::string_view text = RawText(element);
-    if (text.empty())
-        return wxString();
-    const wxString decoded = wxString::FromUTF8(text.data(), text.size());
-    if (!decoded.empty())
-        return decoded;
-    return wxString(text.data(), wxConvISO8859_1, text.size());
+    return DecodeText(RawText(element));
 }
 
 TiXmlElement& AddElement(TiXmlNode& parent, const char* name)

@@ -16,7 +16,14 @@ public:
     explicit MissingElement(const char* name) : std::runtime_error(name) {}
 };
 
-// False when the file is missing, not a regular file, unreadable or not well-formed XML.
+// A document nested deeper than any Rivo file (see XmlNesting.h).
+class XmlTooDeep : public std::runtime_error {
+public:
+    XmlTooDeep() : std::runtime_error("elements nested too deep") {}
+};
+
+// False when the file is missing, not a regular file, unreadable or not well-formed XML; throws
+// XmlTooDeep for a document nested too deep to parse safely.
 // Files in UTF-8 are parsed as such; other files byte for byte (see ElementText).
 bool LoadXmlFile(const wxString& path, TiXmlDocument& document);
 // Writes the document with TinyXML's default layout, replacing the file; false on any failure.
