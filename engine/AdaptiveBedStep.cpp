@@ -24,39 +24,40 @@ double CandidateError(const std::vector<double>& p, const std::vector<double>& q
     return error;
 }
 
-void AdaptiveBedStep::TwoSteps(const BedSweep& sweep, double stepDays, std::vector<double>& out)
+void AdaptiveBedStep::TwoSteps(const BedSweep& sweep, double stepDays, std::vector<double>& half,
+                               std::vector<double>& out)
 {
-    sweep.Advance(sweep.Start(), between_, stepDays);
-    sweep.Advance(between_, out, stepDays);
+    sweep.Advance(sweep.Start(), half, stepDays);
+    sweep.Advance(half, out, stepDays);
 }
 
 double AdaptiveBedStep::Choose(const BedSweep& sweep, double timeStepDays, double baseTimeStepDays)
 {
     const BedStepConstants c = AdaptiveBedConstants(sweep.RungeKutta());
-    const double original = timeStepDays;
     double h = timeStepDays;
     double hs = c.shrink * h;
     const double hb = c.growth * h;
 
-    TwoSteps(sweep, h, a_);
+    TwoSteps(sweep, h, aHalf_, a_);
     sweep.Advance(sweep.Start(), b_, hb);
     double error = CandidateError(a_, b_, c.firstErrorScale);
-    double chosen;
     if (error < c.firstAcceptance) {
-        chosen = error < c.smallError && hb <= baseTimeStepDays ? hb : h;
-    } else {
-        for (;;) {
-            sweep.Advance(sweep.Start(), a_, h);
-            TwoSteps(sweep, hs, g_);
-            error = CandidateError(a_, g_, c.loopErrorScale);
-            if (error < c.loopAcceptance)
-                break;
-            h = hs;
-            hs = c.shrink * hs;
-        }
-        chosen = error < c.smallError ? h : hs;
+        const bool grows = error < c.smallError && hb <= baseTimeStepDays;
+        // The bed takes one step of the chosen length: S(1.8 h), or the first half of A.
+        chosen_ = grows ? &b_ : &aHalf_;
+        return grows ? hb : h;
     }
-    // The last candidate computed for a step of that kind, as the step compares with the old one.
-    chosen_ = chosen == original ? &a_ : chosen > original ? &b_ : &g_;
-    return chosen;
+    for (;;) {
+        sweep.Advance(sweep.Start(), a_, h);
+        TwoSteps(sweep, hs, gHalf_, g_);
+        error = CandidateError(a_, g_, c.loopErrorScale);
+        if (error < c.loopAcceptance)
+            break;
+        h = hs;
+        hs = c.shrink * hs;
+    }
+    const bool keeps = error < c.smallError;
+    // The loop's A is one step of h; the first half of G is one step of hs.
+    chosen_ = keeps ? &a_ : &gHalf_;
+    return keeps ? h : hs;
 }

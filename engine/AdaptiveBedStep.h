@@ -20,8 +20,8 @@ BedStepConstants AdaptiveBedConstants(bool rungeKutta);
 double CandidateError(const std::vector<double>& p, const std::vector<double>& q, double scale);
 
 // Chooses the time step of the whole model from the behaviour of the bed: it compares bed
-// candidates of different step lengths, all from the current bed, and keeps the one that
-// belongs to the chosen step.
+// candidates of different step lengths, all from the current bed, and keeps the bed values of
+// one step of the chosen length, so the bed advances by exactly the time the run advances.
 class AdaptiveBedStep {
 public:
     // Returns the new step (never above `baseTimeStepDays` by growth) and leaves the bed values
@@ -30,9 +30,10 @@ public:
     const std::vector<double>& Chosen() const { return *chosen_; }
 
 private:
-    // S(step)S(step): two steps of `step` from the current bed.
-    void TwoSteps(const BedSweep& sweep, double stepDays, std::vector<double>& out);
+    // S(step)S(step): two steps of `step` from the current bed, the first one left in `half`.
+    static void TwoSteps(const BedSweep& sweep, double stepDays, std::vector<double>& half, std::vector<double>& out);
 
-    std::vector<double> a_, b_, g_, between_;
+    // A and its first half S(h), B = S(1.8 h), G and its first half S(hs).
+    std::vector<double> a_, aHalf_, b_, g_, gHalf_;
     const std::vector<double>* chosen_ = &a_;
 };

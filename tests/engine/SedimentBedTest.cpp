@@ -50,7 +50,8 @@ TEST(AdvanceBed, ParticulateDecayFollowsEachIntegratorsPolynomial)
     }
 }
 
-// One balance that decays at `ratePerDay` from 1.
+// One balance that decays at `ratePerDay` from 1 (a negative rate makes it grow), and one
+// beside it from 2.
 BedSweep DecayingBed(double ratePerDay, bool rk4)
 {
     BedSegment bed;
@@ -62,7 +63,11 @@ BedSweep DecayingBed(double ratePerDay, bool rk4)
     return sweep;
 }
 
-double Rk4Factor(double z) { return 1 - z + z * z / 2 - z * z * z / 6 + z * z * z * z / 24; }
+// The factor of one integrator step with z = rate * step.
+double StepFactor(double z, bool rk4)
+{
+    return rk4 ? 1 - z + z * z / 2 - z * z * z / 6 + z * z * z * z / 24 : 1 - z;
+}
 
 TEST(ChooseBedStep, AnUnchangingBedGrowsTheStepBy18UntilTheBaseStep)
 {
@@ -82,45 +87,40 @@ TEST(ChooseBedStep, AnUnchangingBedGrowsTheStepBy18UntilTheBaseStep)
     }
 }
 
-TEST(ChooseBedStep, TheCandidateFollowsTheChosenStep)
+// Whichever way the step is chosen, the bed values kept are those of exactly one step of the
+// chosen length from the current bed: the bed advances by the time the run advances.
+TEST(ChooseBedStep, TheBedAdvancesByOneStepOfTheChosenLength)
 {
     struct Case {
+        const char* what;
+        bool rk4;
         double rate, step, baseStep;
         double expectedStep;
-        double expectedFactor;  // bed after the step over the bed before it
     };
-    const double slow = 0.001, moderate = 1.0;
+    double shrunk = 0.1;
+    for (int i = 0; i < 4; ++i)
+        shrunk *= 0.45;
+    // Euler growing with z = -0.1/0.2025 per step: one step of h equals two of 0.45 h, so the
+    // loop's error is 0 while the first test's is large.
+    const double balancedGrowth = -0.1 / 0.2025 / 0.1;
     const Case cases[] = {
-        // Small error and room to grow: one step of 1.8 h.
-        {slow, 0.1, 1.0, 1.8 * 0.1, Rk4Factor(slow * (1.8 * 0.1))},
-        // Small error but 1.8 h would pass the base step: stays, with the two steps of h.
-        {slow, 0.1, 0.15, 0.1, Rk4Factor(slow * 0.1) * Rk4Factor(slow * 0.1)},
-        // Acceptable but not small: stays, with the two steps of h.
-        {moderate, 0.1, 1.0, 0.1, Rk4Factor(moderate * 0.1) * Rk4Factor(moderate * 0.1)},
+        {"small error and room to grow: grows to 1.8 h", true, 0.001, 0.1, 1.0, 1.8 * 0.1},
+        {"small error, 1.8 h would pass the base step: stays", true, 0.001, 0.1, 0.15, 0.1},
+        {"acceptable but not small: stays", true, 1.0, 0.1, 1.0, 0.1},
+        {"the shrinking loop ends with a small error: keeps its h", false, balancedGrowth, 0.1, 1.0, 0.1},
+        // Euler at 50/day: a single step overshoots below zero until h = 0.1 * 0.45^3, whose
+        // loop pass accepts and takes hs = 0.45 h.
+        {"the shrinking loop ends: takes hs", false, 50.0, 0.1, 1.0, shrunk},
     };
     for (const Case& c : cases) {
-        const BedSweep sweep = DecayingBed(c.rate, true);
+        SCOPED_TRACE(c.what);
+        const BedSweep sweep = DecayingBed(c.rate, c.rk4);
         AdaptiveBedStep adaptive;
-        EXPECT_EQ(adaptive.Choose(sweep, c.step, c.baseStep), c.expectedStep);
-        EXPECT_NEAR(adaptive.Chosen()[0], c.expectedFactor, 1e-14);
-        EXPECT_NEAR(adaptive.Chosen()[1], 2 * c.expectedFactor, 1e-14);
+        ASSERT_EQ(adaptive.Choose(sweep, c.step, c.baseStep), c.expectedStep);
+        const double factor = StepFactor(c.rate * c.expectedStep, c.rk4);
+        EXPECT_NEAR(adaptive.Chosen()[0], factor, 1e-14);
+        EXPECT_NEAR(adaptive.Chosen()[1], 2 * factor, 1e-14);
     }
-}
-
-TEST(ChooseBedStep, ASharpChangeShrinksTheStepUntilTheLoopAccepts)
-{
-    // Euler at 50/day from h = 0.1: the errors stay near 2 while a single step overshoots below
-    // zero, and fall below 0.5 once h = 0.1 * 0.45^3; the step then taken is hs = h * 0.45,
-    // with the bed of two steps of hs.
-    const BedSweep sweep = DecayingBed(50.0, false);
-    AdaptiveBedStep adaptive;
-    double hs = 0.1;
-    for (int i = 0; i < 4; ++i)
-        hs = 0.45 * hs;
-    EXPECT_EQ(adaptive.Choose(sweep, 0.1, 1.0), hs);
-    const double factor = (1 - 50 * hs) * (1 - 50 * hs);
-    EXPECT_NEAR(adaptive.Chosen()[0], factor, 1e-14);
-    EXPECT_NEAR(adaptive.Chosen()[1], 2 * factor, 1e-14);
 }
 
 TEST(CandidateError, IsTheLargestScaledRelativeDifference)
