@@ -88,6 +88,7 @@ void AddUsageLocations(TiXmlElement& root, const ModelData& data)
 
 bool ModelData::WriteProjectFile(const wxString& path) const
 {
+    wxString problem = path;
     try {
         TiXmlDocument document;
         TiXmlElement& root = AddElement(document, "Rivo");
@@ -98,11 +99,11 @@ bool ModelData::WriteProjectFile(const wxString& path) const
         AddFluxData(root, *this);
         AddConstituents(root, *this);
         AddUsageLocations(root, *this);
-        if (SaveXmlFile(document, path))
+        if (SaveXmlFile(document, path, &problem))
             return true;
     } catch (...) {
-        // Reported below like a failure to write.
+        // Reported below like a failure to write; the file stays as it was.
     }
-    wxLogError("An error occurred while saving the data file.");
+    wxLogError("An error occurred while saving the data file.\n%s", problem);
     return false;
 }

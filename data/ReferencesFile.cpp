@@ -1,8 +1,6 @@
 // The References and ReferenceFields sections that follow the project in a project file.
 
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 #include <wx/log.h>
 
 #include "data/ReferenceList.h"
@@ -10,8 +8,12 @@
 
 namespace {
 
-// Pairs of (ID in the imported file, ID given in the open project).
-using Renumbering = std::vector<std::pair<int, int>>;
+// The ID given in the open project to each ID of the imported file (the first reference of the
+// file with that ID), and the next ID to give.
+struct Renumbering {
+    std::unordered_map<int, int> newIds;
+    int nextId = 1;
+};
 
 // Links to these fields are not imported: the segmentation and time step are the open project's.
 bool IsProjectOwnField(const wxString& fieldName)
@@ -52,8 +54,11 @@ void ReadReference(const TiXmlElement& element, bool importing, ReferenceList& l
         list.References.push_back(std::move(reference));
         return;
     }
+    // As AddReference numbers them, one past the highest ID, without searching the list each time.
     const int fileId = reference->ID;
-    renumbering.emplace_back(fileId, list.AddReference(std::move(reference)));
+    reference->ID = renumbering.nextId++;
+    renumbering.newIds.emplace(fileId, reference->ID);
+    list.References.push_back(std::move(reference));
 }
 
 void ReadField(const TiXmlElement& element, bool importing, const Renumbering& renumbering,
@@ -67,11 +72,10 @@ void ReadField(const TiXmlElement& element, bool importing, const Renumbering& r
     if (importing) {
         if (IsProjectOwnField(link->FieldName))
             return;
-        const auto pair = std::find_if(renumbering.begin(), renumbering.end(),
-                                       [&](const auto& ids) { return ids.first == link->ID; });
+        const auto pair = renumbering.newIds.find(link->ID);
         // A link to no reference of its own file leads nowhere; kept with its old ID it could
         // name an unrelated reference of the open project.
-        if (pair == renumbering.end())
+        if (pair == renumbering.newIds.end())
             return;
         link->ID = pair->second;
     }
@@ -81,6 +85,7 @@ void ReadField(const TiXmlElement& element, bool importing, const Renumbering& r
 void ReadSections(const TiXmlElement& root, bool importing, ReferenceList& list)
 {
     Renumbering renumbering;
+    renumbering.nextId = list.NextReferenceId();
     ForEachChild(root, "References", [&](const TiXmlElement& section) {
         ForEachChild(section, "Reference", [&](const TiXmlElement& element) {
             ReadReference(element, importing, list, renumbering);
@@ -96,6 +101,7 @@ void ReadSections(const TiXmlElement& root, bool importing, ReferenceList& list)
 
 bool ReferenceList::WriteReferences(const wxString& path) const
 {
+    wxString problem = path;
     try {
         TiXmlDocument document;
         if (!LoadXmlFile(path, document))
@@ -105,12 +111,12 @@ bool ReferenceList::WriteReferences(const wxString& path) const
             return false;
         AddReferences(*root, *this);
         AddReferenceFields(*root, *this);
-        if (SaveXmlFile(document, path))
+        if (SaveXmlFile(document, path, &problem))
             return true;
     } catch (...) {
-        // Reported below like a failure to write.
+        // Reported below like a failure to write; the file stays as it was.
     }
-    wxLogError("An error occurred while storing the references.");
+    wxLogError("An error occurred while storing the references.\n%s", problem);
     return false;
 }
 

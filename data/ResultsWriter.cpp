@@ -1,11 +1,14 @@
 // Writing the results file of a finished run.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <vector>
+#include <wx/log.h>
 
+#include "data/AtomicFile.h"
 #include "data/ModelData.h"
 #include "data/TextForms.h"
 
@@ -40,6 +43,8 @@ public:
         Flush();
         return !failed_;
     }
+    // The system's reason for the failed write.
+    int Error() const { return error_; }
 
 private:
     char* Room(size_t characters)
@@ -54,8 +59,10 @@ private:
     }
     void Flush()
     {
-        if (used_ > 0 && !failed_)
-            failed_ = std::fwrite(buffer_.data(), 1, used_, file_) != used_;
+        if (used_ > 0 && !failed_ && std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
+            failed_ = true;
+            error_ = errno;
+        }
         used_ = 0;
     }
 
@@ -63,6 +70,7 @@ private:
     std::vector<char> buffer_;
     size_t used_ = 0;
     bool failed_ = false;
+    int error_ = 0;
 };
 
 char* PutValues(char* out, const NodeRow& values)
@@ -161,24 +169,30 @@ void WriteSolidsBlocks(ResultsOutput& out, const ModelData& project)
 
 bool ModelData::WriteResults() const
 {
-    std::FILE* file = std::fopen(ResultsPath.fn_str(), "wb");
-    if (!file)
+    AtomicFile file(ResultsPath);
+    if (!file.Stream()) {
+        wxLogError("The results file could not be written (%s).", file.Error());
         return false;
-    bool written = false;
+    }
     try {
-        ResultsOutput out(file);
+        ResultsOutput out(file.Stream());
         WriteHeader(out, *this);
         for (const auto& constituent : Constituents)
             WriteConstituentBlock(out, *this, *constituent);
         WriteSolidsBlocks(out, *this);
-        written = out.Finish();
+        if (!out.Finish()) {
+            wxLogError("The results file could not be written (%s: %s).", ResultsPath,
+                       wxString::FromUTF8(std::strerror(out.Error())));
+            return false;
+        }
     } catch (...) {
-        // Series out of step with Times, or no memory for the buffer: no file rather than half a one.
+        // Series out of step with Times, or no memory for the buffer: the engine reports the run.
+        return false;
     }
-    if (std::fclose(file) != 0)
-        written = false;
-    // A cut-off file would still read as results (its end needs no separator), so none is left.
-    if (!written)
-        std::remove(ResultsPath.fn_str());
-    return written;
+    // A cut-off file would still read as results (its end needs no separator), so an unfinished
+    // one never replaces the file of an earlier run.
+    if (file.Commit())
+        return true;
+    wxLogError("The results file could not be written (%s).", file.Error());
+    return false;
 }

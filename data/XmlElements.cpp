@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/wxcrt.h>
 
+#include "data/AtomicFile.h"
 #include "data/TextDecoding.h"
 #include "data/TextForms.h"
 #include "data/XmlNesting.h"
@@ -80,14 +81,15 @@ bool LoadXmlFile(const wxString& path, TiXmlDocument& document)
     return !document.Error();
 }
 
-bool SaveXmlFile(const TiXmlDocument& document, const wxString& path)
+bool SaveXmlFile(const TiXmlDocument& document, const wxString& path, wxString* problem)
 {
-    std::FILE* file = wxFopen(path, "w");
-    if (!file)
-        return false;
-    const bool printed = document.SaveFile(file);
-    const bool closed = std::fclose(file) == 0;
-    return printed && closed;
+    AtomicFile file(path);
+    if (file.Stream())
+        document.SaveFile(file.Stream());
+    if (file.Commit())
+        return true;
+    *problem = file.Error();
+    return false;
 }
 
 TiXmlElement* ProjectRoot(TiXmlDocument& document)

@@ -26,8 +26,9 @@ public:
 // XmlTooDeep for a document nested too deep to parse safely.
 // Files in UTF-8 are parsed as such; other files byte for byte (see ElementText).
 bool LoadXmlFile(const wxString& path, TiXmlDocument& document);
-// Writes the document with TinyXML's default layout, replacing the file; false on any failure.
-bool SaveXmlFile(const TiXmlDocument& document, const wxString& path);
+// Writes the document with TinyXML's default layout in place of the file, which a failure leaves
+// as it was; then false, with the path and the system's reason in `problem`.
+bool SaveXmlFile(const TiXmlDocument& document, const wxString& path, wxString* problem);
 
 // The root element when it is `Rivo`, otherwise null.
 TiXmlElement* ProjectRoot(TiXmlDocument& document);

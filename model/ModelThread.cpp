@@ -4,10 +4,23 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include "data/FileProblem.h"
 #include "data/UnitsException.h"
 #include "engine/Simulation.h"
 #include "model/ModelNotice.h"
 #include "model/ModelRun.h"
+
+namespace {
+
+wxString LoadFailure(const wxString& path)
+{
+    const wxString problem = FileOpenProblem(path);
+    if (!problem.empty())
+        return wxString::Format("The project file %s cannot be opened: %s.", path, problem);
+    return wxString::Format("The file %s could not be read as a Rivo project.", path);
+}
+
+}  // namespace
 
 wxModelThread::wxModelThread(ModelRun& run, wxEvtHandler* noticeTarget)
     : wxThread(wxTHREAD_JOINABLE), run_(run), noticeTarget_(noticeTarget)
@@ -41,6 +54,7 @@ void wxModelThread::PostPendingProgress()
 
 void wxModelThread::NotifyMessage(const wxString& text)
 {
+    diagnosed_ = true;
     PostModelNotice(noticeTarget_, MODEL_MESSAGE, text, 0);
 }
 
@@ -78,7 +92,7 @@ void wxModelThread::RunModel()
     ModelData& project = run_.Project();
     NotifyProgress(0, "Loading data...", -1);
     if (!project.ReadProjectFile(run_.ProjectPath(), false)) {
-        NotifyFinished(kRunFailed, wxString());
+        NotifyFinished(kRunFailed, LoadFailure(run_.ProjectPath()));
         return;
     }
     NotifyProgress(0, "Data loaded...", -1);
@@ -101,7 +115,12 @@ void wxModelThread::RunModel()
         return;
 
     const RunOutcome outcome = RunTimeLoop(project, *this);
-    NotifyFinished(outcome == RunOutcome::Failed ? kRunFailed : 0, wxString());
+    if (outcome != RunOutcome::Failed)
+        NotifyFinished(0, wxString());
+    else if (diagnosed_)
+        NotifyFinished(kRunFailed, wxString());
+    else  // the writer has said which file and why
+        NotifyFinished(kRunFailed, "The run finished, but its results could not be saved.");
 }
 
 bool wxModelThread::StopHere()

@@ -54,6 +54,9 @@ private:
     // responsive however short the time steps are.
     std::atomic<bool> progressInFlight_{false};
     PendingProgress pendingProgress_;  // worker thread only
+    // The run has sent a diagnostic of its failure (worker thread only). A time loop that fails
+    // without one failed to write its results, and the writer reported that itself.
+    bool diagnosed_ = false;
 };
 
 // The main thread's hold on the worker. The project stays in use until the worker's body has

@@ -99,12 +99,13 @@ TEST_P(RunOutcome, AProjectThatCannotBeLoadedFails)
         Messages messages;
     };
     const std::string small = Fixture("small.st1");
+    const std::string notProject = "The file " + program.Path("broken.st1") + " could not be read as a Rivo project.";
     const Case cases[] = {
-        {"not XML", "This is not a project file.\n", {kGeneralFailure}},
-        {"another root", Replaced(Replaced(small, "<Rivo>", "<River>"), "</Rivo>", "</River>"), {kGeneralFailure}},
+        {"not XML", "This is not a project file.\n", {notProject}},
+        {"another root", Replaced(Replaced(small, "<Rivo>", "<River>"), "</Rivo>", "</River>"), {notProject}},
         {"no distance list",
          Replaced(small, "<VelocityDistances>\n            <Distance>0</Distance>\n        </VelocityDistances>", ""),
-         {"An error occurred while loading the data file.", kGeneralFailure}},
+         {"An error occurred while loading the data file.", notProject}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,6 +117,28 @@ TEST_P(RunOutcome, AProjectThatCannotBeLoadedFails)
         EXPECT_EQ(program.ErrorMessages(), c.messages);
         EXPECT_FALSE(FileExists(program.Path("broken.ac2")));
     }
+}
+
+// A disk that fills up while the results are written: the error file names the file and the
+// reason, and the results of the earlier run stay as they were.
+TEST_P(RunOutcome, AFullDiskKeepsTheEarlierResultsAndSaysWhy)
+{
+    const std::string project = program.AddProject(
+        "creek.st1", ReadTextFile(SourcePath("examples/creek-sorbing-organic.st1")));
+    const std::string results = program.Path("creek.ac2");
+    const std::string earlier = "0.000000,m,6,3.000000,day\r\n";
+    WriteTextFile(results, earlier);
+
+    // Writes beyond 64 KiB fail with "File too large" instead of ending the program.
+    const ProcessResult result = program.RunIn(
+        {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 128; export RIVO_MATRIX_DUMP=0; exec \"$0\" \"$@\"", program.ProgramPath(), project},
+        program.Folder());
+
+    EXPECT_EQ(result.exitCode, kExitFailed) << result.err;
+    EXPECT_EQ(program.ErrorMessages(),
+              (Messages{"The results file could not be written (" + results + ": File too large).",
+                        "The run finished, but its results could not be saved."}));
+    EXPECT_EQ(ReadTextFile(results), earlier);
 }
 
 TEST_P(RunOutcome, AnInvalidProjectFailsWithTheValidationMessage)

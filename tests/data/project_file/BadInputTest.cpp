@@ -1,6 +1,7 @@
 // Malformed, hostile and huge project files, and files that cannot be written.
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -152,19 +153,25 @@ TEST(ProjectFileBadInput, AHundredThousandConstituentsRead)
     EXPECT_EQ(data.Constituents.back()->ConstituentFlux.size(), 1u);
 }
 
-TEST(ProjectFileBadInput, WriteFailuresAreReported)
+// A failed write names the file and the system's reason and leaves the file it would have
+// replaced exactly as it was.
+TEST(ProjectFileBadInput, WriteFailuresAreReportedAndKeepTheOldFile)
 {
     TempDir folder;
     const ModelData data(kEditorDataVersion);
+    const std::string older = "<Rivo><Version>1.0</Version>" + std::string(5000, ' ') + "</Rivo>\n";
     const struct {
         const char* name;
         std::string path;
         rlim_t sizeLimit;
+        const char* reason;
     } cases[] = {
-        {"folder missing", folder.file("no/such/folder/project.st1"), RLIM_INFINITY},
-        {"a folder in the way", folder.path(), RLIM_INFINITY},
-        {"disk full while writing", folder.file("full.st1"), 100},
+        {"folder missing", folder.file("no/such/folder/project.st1"), RLIM_INFINITY,
+         "No such file or directory"},
+        {"a folder in the way", folder.path(), RLIM_INFINITY, "Is a directory"},
+        {"disk full while writing", folder.file("full.st1"), 100, "File too large"},
     };
+    WriteTextFile(folder.file("full.st1"), older);
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         ErrorLogCapture log;
@@ -174,6 +181,12 @@ TEST(ProjectFileBadInput, WriteFailuresAreReported)
             written = data.WriteProjectFile(test.path);
         }
         EXPECT_FALSE(written);
-        EXPECT_EQ(log.Messages, std::vector<wxString>{kSavingMessage});
+        ASSERT_EQ(log.Messages.size(), 1u);
+        EXPECT_EQ(log.Messages[0],
+                  wxString(kSavingMessage) + "\n" + wxString::FromUTF8(test.path) + ": " + test.reason);
     }
+    EXPECT_EQ(ReadTextFile(folder.file("full.st1")), older);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1) << "no temporary file is left behind";
 }

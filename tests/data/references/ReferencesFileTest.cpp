@@ -145,10 +145,12 @@ TEST(ReferencesFile, UnreadableFilesFailSilently)
     EXPECT_EQ(ReadTextFile(wrongRoot), "<Project><References/></Project>");
 }
 
-TEST(ReferencesFile, AFailedWriteIsReported)
+// A disk that fills up while the references are added leaves the project just written intact.
+TEST(ReferencesFile, AFailedWriteIsReportedAndKeepsTheProject)
 {
     TempDir folder;
     const std::string path = WriteProject(folder);
+    const std::string project = ReadTextFile(path);
     ReferenceList list;
     list.AddReferenceForField("Stream Width", "Smith 1990", "Smith, J. (1990) Rivers.", "");
     ErrorLogCapture log;
@@ -158,5 +160,7 @@ TEST(ReferencesFile, AFailedWriteIsReported)
         written = list.WriteReferences(path);
     }
     EXPECT_FALSE(written);
-    EXPECT_EQ(log.Messages, std::vector<wxString>{"An error occurred while storing the references."});
+    EXPECT_EQ(log.Messages, std::vector<wxString>{"An error occurred while storing the references.\n" +
+                                                  wxString::FromUTF8(path) + ": File too large"});
+    EXPECT_EQ(ReadTextFile(path), project);
 }

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wx/log.h>
 
 #include "tests/data/results/ResultsFixture.h"
 #include "tests/support/Files.h"
@@ -132,30 +135,46 @@ TEST(WriteResultsTest, FailsWithoutLeavingAFile)
     }
 }
 
-// A write cut off by the file size limit (as on a full disk) must not leave a file that would
-// read back as shorter results.
-TEST(WriteResultsTest, CutOffWriteLeavesNoFile)
+// A write cut off by the file size limit (as on a full disk) must neither leave a file that
+// would read back as shorter results nor destroy the results of an earlier run; the error file
+// learns which file failed and why.
+TEST(WriteResultsTest, CutOffWriteKeepsTheEarlierResults)
 {
     TempDir folder;
     const std::string path = folder.file("run.ac2");
+    const std::string earlier = "0.000000,m,6,3.000000,day\r\n";
+    WriteTextFile(path, earlier);
     std::vector<double> times(20000);
     for (size_t k = 0; k < times.size(); ++k)
         times[k] = static_cast<double>(k + 1);
     const auto run = MakeFinishedRun(path, times);
+    const std::string messages = folder.file("messages.txt");
 
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
+        std::FILE* log = std::fopen(messages.c_str(), "w");
+        delete wxLog::SetActiveTarget(new wxLogStderr(log));
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1 << 20, 1 << 20};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(run->WriteResults() ? 0 : 3);
+        const bool written = run->WriteResults();
+        wxLog::FlushActive();
+        std::fclose(log);
+        _exit(written ? 0 : 3);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3);
-    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(ReadTextFile(path), earlier);
+    EXPECT_NE(ReadTextFile(messages).find("The results file could not be written (" + path +
+                                          ": File too large)."),
+              std::string::npos)
+        << ReadTextFile(messages);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              2) << "no temporary file is left behind";
 }
 
 }  // namespace
