@@ -14,6 +14,8 @@
 #include "editor/Identifiers.h"
 #include "editor/ModelProgram.h"
 #include "editor/wxMainFrame.h"
+#include "help/HelpTopics.h"
+#include "results/wxResults.h"
 
 namespace {
 
@@ -176,7 +178,11 @@ void wxMainFrame::ViewResults()
             return;
     }
     SetStatus("Creating results form...");
-    ShowNotAvailable("Viewing results");
+    ResultsViewHooks hooks;
+    hooks.ShowHelp = [](const wxString& anchor) { ShowHelpTopic(anchor); };
+    hooks.SetStatus = [this](const wxString& text) { SetStatus(text); };
+    hooks.Chooser = resultsChooser_;
+    ShowResultsForm(this, state_.Project(), project, state_.RunFolder(), hooks);
     SetStatus(wxString());
 }
 

@@ -10,6 +10,7 @@ class EditorState;
 class ModelData;
 class RecentFileList;
 class ReferenceList;
+class SavePathChooser;
 class wxBoxSizer;
 class wxModelBook;
 class wxPanel;
@@ -47,6 +48,8 @@ public:
     // Absent in framework mode.
     RecentFileList* RecentFiles() const { return recent_.get(); }
     void SetFileChooser(std::unique_ptr<FileChooser> chooser) { chooser_ = std::move(chooser); }
+    // Where the results windows ask for files to save to; null: the system's dialog.
+    void SetResultsChooser(std::shared_ptr<SavePathChooser> chooser) { resultsChooser_ = std::move(chooser); }
 
 private:
     enum class SaveChoice { Save, Temporary, Cancel };
@@ -84,6 +87,7 @@ private:
     wxModelBook* book_ = nullptr;
     std::unique_ptr<RecentFileList> recent_;
     std::unique_ptr<FileChooser> chooser_;
+    std::shared_ptr<SavePathChooser> resultsChooser_;
     bool runInProgress_ = false;
     std::vector<std::unique_ptr<wxCommandEvent>> deferredRequests_;
 };

@@ -1,0 +1,115 @@
+#include "results/DisplayedValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/ModelData.h"
+
+namespace {
+
+// Partitioning to organic carbon from the octanol-water coefficient.
+constexpr double kOrganicCarbonPerOctanol = 0.617;
+
+}  // namespace
+
+std::optional<PartitionCoefficients> DisplayCoefficients(const ModelData& project, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= project.Constituents.size())
+        return std::nullopt;
+    const Constituent& constituent = *project.Constituents[static_cast<size_t>(index)];
+    if (!constituent.EnterKow)
+        return PartitionCoefficients{constituent.PartitionCoefficientInWater,
+                                     constituent.PartitionCoefficientInSediment};
+    const double kow = constituent.OctanolWaterPartitionCoefficient;
+    return PartitionCoefficients{kow * project.FractionOrganicCarbonWater * kOrganicCarbonPerOctanol,
+                                 kow * project.FractionOrganicCarbonSediment * kOrganicCarbonPerOctanol};
+}
+
+double NodeDistance(size_t node, double segmentLength)
+{
+    return node == 0 ? 0.0 : (static_cast<double>(node) - 0.5) * segmentLength;
+}
+
+DisplayedValues::DisplayedValues(ModelData& project, const ValueSelection& selection)
+    : selection_(selection), porosity_(project.SedimentPorosity)
+{
+    if (selection_.Water)
+        selection_.PerKilogram = false;
+    else
+        selection_.SuspendedSolids = false;
+    if (selection_.SuspendedSolids || selection_.PerKilogram)
+        selection_.Total = true;
+    if (selection_.PerKilogram)
+        kilogramsPerMilligram_ = project.Converter.Convert(1.0, "mg/L", "kg/L");
+    Choose(project);
+}
+
+void DisplayedValues::Choose(const ModelData& project)
+{
+    const ModelResults& results = project.Results;
+    columns_ = static_cast<size_t>(std::max(results.NodeCount, 0));
+    rows_ = results.Times.size();
+    if (selection_.SuspendedSolids) {
+        name_ = "Suspended Solids";
+        series_ = &results.SuspendedSolids;
+        Limit(*series_);
+        return;
+    }
+    const auto& constituents = results.ConstituentResults;
+    if (selection_.Constituent < 0 || static_cast<size_t>(selection_.Constituent) >= constituents.size()) {
+        problem_ = "The results hold no such constituent.";
+        return;
+    }
+    const Constituent& constituent = *constituents[static_cast<size_t>(selection_.Constituent)];
+    name_ = constituent.ConstituentName;
+    series_ = selection_.Water ? &constituent.WaterSeries : &constituent.SedimentSeries;
+    Limit(*series_);
+    const bool needsCoefficients = !selection_.Total;
+    const bool needsSolids = !selection_.Total || selection_.PerKilogram;
+    if (needsSolids) {
+        solids_ = selection_.Water ? &results.SuspendedSolids : &results.SolidsInBed;
+        Limit(*solids_);
+    }
+    if (needsCoefficients) {
+        const auto coefficients = DisplayCoefficients(project, selection_.Constituent);
+        if (!coefficients)
+            problem_ = "The project has no partition coefficients for " + name_ +
+                       "; only its total concentrations can be shown.";
+        else
+            coefficients_ = *coefficients;
+    }
+}
+
+// Series read from one file can differ in length; only what all of them hold is shown.
+void DisplayedValues::Limit(const NodeSeries& series)
+{
+    rows_ = std::min(rows_, series.size());
+    for (size_t t = 0; t < rows_; ++t)
+        columns_ = std::min(columns_, series[t].size());
+}
+
+double DisplayedValues::Value(size_t time, size_t node) const
+{
+    const double stored = (*series_)[time][node];
+    if (selection_.SuspendedSolids)
+        return stored;
+    if (selection_.Water)
+        return selection_.Total
+                   ? stored
+                   : stored / (coefficients_.Water * (*solids_)[time][node] * 1e-6 + 1.0);
+    if (selection_.PerKilogram)
+        return stored / ((*solids_)[time][node] * kilogramsPerMilligram_);
+    return selection_.Total
+               ? stored
+               : stored / (coefficients_.Sediment * (*solids_)[time][node] * 1e-6 + porosity_);
+}
+
+double DisplayedValues::Maximum() const
+{
+    double maximum = 0.0;
+    for (size_t t = 0; t < rows_; ++t)
+        for (size_t i = 0; i < columns_; ++i)
+            if (const double value = Value(t, i); std::isfinite(value))
+                maximum = std::max(maximum, value);
+    return maximum;
+}

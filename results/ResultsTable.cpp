@@ -1,0 +1,52 @@
+#include "results/ResultsTable.h"
+
+#include "data/ModelData.h"
+
+ResultsTable::ResultsTable(ModelData& project, const ValueSelection& selection,
+                           const wxString& unitsText)
+    : values_(project, selection),
+      times_(project.Results.Times),
+      segmentLength_(project.Results.SegmentLength),
+      timeUnits_(project.Results.TimeUnits),
+      lengthUnits_(project.Results.LengthUnits)
+{
+    const wxString format = selection.Water ? "Water column values for %s (%s)" : "Sediment values for %s (%s)";
+    title_ = wxString::Format(format, values_.Name(), unitsText);
+}
+
+wxString ResultsTable::Note() const
+{
+    return wxString::Format(
+        "* Rows indicate the time step (%s) and Columns indicate downstream distance (%s)",
+        timeUnits_, lengthUnits_);
+}
+
+wxString ResultsTable::RowLabel(size_t row) const
+{
+    return ScientificText(times_[row]);
+}
+
+wxString ResultsTable::ColumnLabel(size_t column) const
+{
+    return ScientificText(NodeDistance(column, segmentLength_));
+}
+
+wxString ResultsTable::Cell(size_t row, size_t column) const
+{
+    return ScientificText(values_.Value(row, column));
+}
+
+wxString ResultsGridTable::GetValue(int row, int column)
+{
+    return table_.Cell(static_cast<size_t>(row), static_cast<size_t>(column));
+}
+
+wxString ResultsGridTable::GetRowLabelValue(int row)
+{
+    return table_.RowLabel(static_cast<size_t>(row));
+}
+
+wxString ResultsGridTable::GetColLabelValue(int column)
+{
+    return table_.ColumnLabel(static_cast<size_t>(column));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <wx/string.h>
+
+class DisplayedValues;
+
+// A number as the result table writes it: two decimals, an upper-case E, the sign and three
+// exponent digits ("1.23E+002", "-4.50E-003", "0.00E+000").
+wxString ScientificText(double value);
+
+// What a result table shows: a title, row labels (times), column labels (node distances) and
+// cells, all as texts.
+class TableContent {
+public:
+    virtual ~TableContent() = default;
+    virtual wxString Title() const = 0;
+    virtual size_t RowCount() const = 0;
+    virtual size_t ColumnCount() const = 0;
+    virtual wxString RowLabel(size_t row) const = 0;
+    virtual wxString ColumnLabel(size_t column) const = 0;
+    virtual wxString Cell(size_t row, size_t column) const = 0;
+};
+
+// The text of a table's CSV file: title, explanation with the time and distance units, an empty
+// line, the header and one line per row, each line ending in "," and CR LF. Fields holding a
+// comma, a quote or a line break are quoted so that spreadsheets read them whole.
+std::string TableCsv(const TableContent& table, const wxString& timeUnits, const wxString& lengthUnits);
+
+// A field of a CSV line, quoted where needed.
+std::string CsvField(const wxString& text);

@@ -1,0 +1,105 @@
+#include "results/wxDataDialog.h"
+
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "data/AtomicFile.h"
+#include "results/PreviewWindow.h"
+#include "results/ResultsTable.h"
+#include "results/wxDataPrintout.h"
+
+namespace {
+
+enum { ID_SAVE_DATA = wxID_HIGHEST + 1, ID_PRINT_DATA };
+
+}  // namespace
+
+wxDataDialog::wxDataDialog(wxWindow* parent, std::unique_ptr<ResultsTable> table,
+                           const ResultsViewHooks& hooks)
+    : wxDialog(parent, wxID_ANY, "Rivo - Tabular Results", wxDefaultPosition, wxSize(400, 300),
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      table_(std::move(table)),
+      hooks_(hooks)
+{
+    BuildLayout();
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveData(); }, ID_SAVE_DATA);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PrintData(); }, ID_PRINT_DATA);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CLOSE); }, wxID_CLOSE);
+    Bind(wxEVT_CHAR_HOOK, &wxDataDialog::OnKey, this);
+    printData_.SetOrientation(wxLANDSCAPE);
+}
+
+wxDataDialog::~wxDataDialog() = default;
+
+void wxDataDialog::BuildLayout()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* title = new wxStaticText(this, wxID_ANY, table_->Title(), wxDefaultPosition,
+                                   wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    title->SetFont(title->GetFont().Bold());
+    sizer->Add(title, 0, wxALL | wxALIGN_CENTRE_HORIZONTAL, 8);
+
+    grid_ = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(600, 300));
+    grid_->SetTable(new ResultsGridTable(*table_), true, wxGrid::wxGridSelectCells);
+    grid_->EnableEditing(false);
+    grid_->SetColLabelSize(20);
+    grid_->SetRowLabelSize(75);
+    grid_->SetDefaultRowSize(20);
+    grid_->SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
+    grid_->SetRowLabelAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
+    grid_->SetColLabelAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
+    // Every text has the same shape, so one width fits all columns without measuring each cell.
+    grid_->SetDefaultColSize(grid_->GetTextExtent("-0.00E+000").x + 12, true);
+    grid_->SetMinSize(wxSize(600, 300));
+    sizer->Add(grid_, 1, wxLEFT | wxRIGHT | wxEXPAND, 8);
+
+    sizer->Add(new wxStaticText(this, wxID_ANY, table_->Note()), 0, wxALL, 8);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, ID_SAVE_DATA, "Save Data"), 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, ID_PRINT_DATA, "Print Data"), 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, wxID_CLOSE, "Close"));
+    sizer->Add(buttons, 0, wxALL | wxALIGN_CENTRE_HORIZONTAL, 8);
+    SetSizerAndFit(sizer);
+    Centre();
+}
+
+bool wxDataDialog::SaveData()
+{
+    DialogSavePathChooser systemDialog;
+    SavePathChooser& chooser = hooks_.Chooser ? *hooks_.Chooser : systemDialog;
+    const SaveChoice choice = chooser.ChooseSavePath(this, "Select a file name for the image:",
+                                                     "Comma Separated Values File (*.csv)|*.csv");
+    if (choice.Path.empty())
+        return false;
+    wxString path = choice.Path;
+    if (wxFileName(path).GetExt().empty())
+        path += ".csv";
+    wxString error;
+    if (!WriteFileAtomically(path, TableCsv(*table_, table_->TimeUnits(), table_->LengthUnits()), &error)) {
+        wxLogError("The table could not be saved: %s", error);
+        return false;
+    }
+    return true;
+}
+
+void wxDataDialog::PrintData()
+{
+    printData_.SetOrientation(wxLANDSCAPE);
+    wxPrintDialogData dialogData(printData_);
+    ShowPrintPreview(this, new wxDataPrintout(*table_, table_->Note()),
+                     new wxDataPrintout(*table_, table_->Note()), dialogData);
+}
+
+void wxDataDialog::OnKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_F1 && hooks_.ShowHelp)
+        hooks_.ShowHelp("doc18.htm#restext");
+    else
+        event.Skip();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <wx/dialog.h>
+#include <wx/string.h>
+
+#include "results/SavePathChooser.h"
+
+class ModelData;
+class ResultsFormControls;
+
+// What the results windows need from the program around them. Every member may be left empty.
+struct ResultsViewHooks {
+    // Shows a topic of the help book, e.g. "doc16.htm#resform" (F1).
+    std::function<void(const wxString& anchor)> ShowHelp;
+    // Writes a text to the main window's status bar.
+    std::function<void(const wxString& text)> SetStatus;
+    // Asks where to save tables, images and movies; null: the system's file dialog.
+    std::shared_ptr<SavePathChooser> Chooser;
+};
+
+// Loads the results of the project file `projectPath` (empty: the temporary run file in
+// `runFolder`) into the project's Results, with a progress dialog that can be cancelled, and
+// shows the results form "View Model Results" modally. A failed load is reported; a cancelled
+// one keeps the results held before. False when nothing was shown.
+bool ShowResultsForm(wxWindow* parent, ModelData& project, const wxString& projectPath,
+                     const wxString& runFolder, const ResultsViewHooks& hooks = {});
+
+// The form on which the user chooses what to look at after a run: medium, constituent, units,
+// total or dissolved, and for graphs the axis, the curves and the image size. Its action button
+// opens a table or builds a graph.
+class wxResults : public wxDialog {
+public:
+    wxResults(wxWindow* parent, ModelData& project, const ResultsViewHooks& hooks);
+    ~wxResults() override;
+
+    // Fills the choices from the loaded results and shows the graphical rows.
+    void Prepare();
+
+    ResultsFormControls& Controls() { return *controls_; }
+
+private:
+    void BuildLayout();
+    void BindEvents();
+    void ApplyResultsType();
+    void ApplyMediaType();
+    void ApplyUnits();
+    void ApplyConstituent();
+    void ApplyXAxis();
+    void RefitAndCentre();
+    void OnAction();
+    void OnKey(wxKeyEvent& event);
+
+    ModelData& project_;
+    ResultsViewHooks hooks_;
+    std::unique_ptr<ResultsFormControls> controls_;
+};
