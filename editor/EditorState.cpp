@@ -5,6 +5,7 @@
 
 #include "data/ProgramFolder.h"
 #include "editor/wxMainFrame.h"
+#include "editor/wxModelBook.h"
 
 EditorState::EditorState(const wxString& programFolder, StartMode mode,
                          const FrameworkArguments& framework)
@@ -34,8 +35,11 @@ void EditorState::ReplaceProject(std::unique_ptr<ModelData> project,
 void EditorState::SetModified(bool modified)
 {
     modified_ = modified;
-    if (frame_)
-        frame_->ShowProjectState();
+    if (!frame_)
+        return;
+    frame_->ShowProjectState();
+    if (wxModelBook* book = frame_->Book())
+        book->ProjectChanged();
 }
 
 wxString EditorState::WindowTitle() const

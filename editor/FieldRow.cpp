@@ -17,6 +17,8 @@ const wxColour kAcceptable(192, 255, 192);
 const wxColour kUnacceptable(255, 128, 128);
 constexpr int kUnitsWidth = 80;
 constexpr int kValueWidth = 90;
+// The longest text of a value the box must show whole: a negative "%G" with a 3-digit exponent.
+const char* const kWidestValue = "-8.88888E-888";
 
 bool IsDigit(wxUniChar c)
 {
@@ -58,10 +60,46 @@ bool IsDecimalNumber(const wxString& text, bool integer)
 
 bool InRange(double value, ValueRule rule)
 {
-    return rule == ValueRule::Positive ? value > 0 : value >= 0;
+    switch (rule) {
+    case ValueRule::Positive: return value > 0;
+    case ValueRule::NonNegative: return value >= 0;
+    case ValueRule::Fraction: return value >= 0 && value <= 1;
+    case ValueRule::PositiveFraction: return value > 0 && value <= 1;
+    }
+    return false;
+}
+
+// A decimal number whose digits before the exponent are not all zero.
+bool HasNonZeroMantissa(const wxString& text)
+{
+    for (wxUniChar c : text) {
+        if (c == 'e' || c == 'E')
+            break;
+        if (IsDigit(c) && c != '0')
+            return true;
+    }
+    return false;
+}
+
+bool IsNull(const ValueTarget& value)
+{
+    return std::visit([](auto* member) { return member == nullptr; }, value);
 }
 
 }  // namespace
+
+bool ReadsAsShown(const wxString& text, bool integer)
+{
+    if (!IsDecimalNumber(text, integer))
+        return false;
+    if (integer) {
+        long long whole = 0;
+        return text.ToLongLong(&whole) && whole >= std::numeric_limits<int>::min() &&
+               whole <= std::numeric_limits<int>::max();
+    }
+    const double value = ReadReal(text);
+    return std::isfinite(value) && (value != 0 || !HasNonZeroMantissa(text));
+}
 
 wxString ReferenceLabelText(int referenceId)
 {
@@ -73,9 +111,11 @@ FieldRow::FieldRow(wxWindow* page, const FieldSpec& spec, ValueTarget value, wxS
     : spec_(spec), value_(value), units_(units)
 {
     valueBox_ = new wxTextCtrl(page, spec.ValueId, wxEmptyString, wxDefaultPosition,
-                               wxSize(kValueWidth, -1), wxTE_RIGHT);
+                               wxDefaultSize, wxTE_RIGHT);
+    const int widest = valueBox_->GetSizeFromTextSize(valueBox_->GetTextExtent(kWidestValue)).x;
+    valueBox_->SetMinSize(wxSize(std::max(kValueWidth, widest), -1));
     valueBox_->SetToolTip(spec.ToolTip);
-    if (units_) {
+    if (units_ || (spec.UnitsId != -1 && !unitChoices.empty())) {
         // At least the usual width, wider where a unit name would otherwise be cut.
         unitsBox_ = new wxChoice(page, spec.UnitsId, wxDefaultPosition, wxDefaultSize, unitChoices,
                                  wxCB_SORT);
@@ -84,34 +124,63 @@ FieldRow::FieldRow(wxWindow* page, const FieldSpec& spec, ValueTarget value, wxS
     referenceLabel_ = new wxStaticText(page, spec.ReferenceId, ReferenceLabelText(0));
 }
 
+void FieldRow::Retarget(ValueTarget value, wxString* units)
+{
+    value_ = value;
+    units_ = units;
+}
+
+bool FieldRow::HasTarget() const
+{
+    return !IsNull(value_);
+}
+
 void FieldRow::Load(const ReferenceList& references, const wxString& constituentName)
 {
-    const wxString text = std::holds_alternative<int*>(value_)
-                              ? FormatInteger(*std::get<int*>(value_))
-                              : FormatReal(*std::get<double*>(value_));
+    wxString text;
+    if (std::holds_alternative<int*>(value_) && std::get<int*>(value_))
+        text = FormatInteger(*std::get<int*>(value_));
+    else if (std::holds_alternative<double*>(value_) && std::get<double*>(value_))
+        text = FormatReal(*std::get<double*>(value_));
     valueBox_->ChangeValue(text);
     Colour(text);
-    if (unitsBox_)
+    if (unitsBox_ && units_)
         SelectUnit(*units_);
-    referenceLabel_->SetLabel(
-        ReferenceLabelText(references.ReferenceIdForField(spec_.RefName, constituentName)));
+    else if (unitsBox_)
+        unitsBox_->SetSelection(wxNOT_FOUND);
+    ShowReference(references, constituentName);
+}
+
+void FieldRow::ShowReference(const ReferenceList& references, const wxString& constituentName)
+{
+    const int id = HasTarget() ? references.ReferenceIdForField(spec_.RefName, constituentName) : 0;
+    referenceLabel_->SetLabel(ReferenceLabelText(id));
 }
 
 void FieldRow::TextChanged(bool store)
 {
     const wxString text = valueBox_->GetValue();
     Colour(text);
-    if (!store)
+    if (!store || !HasTarget())
         return;
-    if (std::holds_alternative<int*>(value_))
+    if (std::holds_alternative<int*>(value_)) {
         *std::get<int*>(value_) = ReadInteger(text);
-    else
-        *std::get<double*>(value_) = ReadReal(text);
+        return;
+    }
+    const double value = ReadReal(text);
+    if (std::isfinite(value))
+        *std::get<double*>(value_) = value;
 }
 
 void FieldRow::UnitsChanged()
 {
-    *units_ = unitsBox_->GetStringSelection();
+    if (units_)
+        *units_ = unitsBox_->GetStringSelection();
+}
+
+bool FieldRow::StoredAsShown() const
+{
+    return !HasTarget() || ReadsAsShown(valueBox_->GetValue(), std::holds_alternative<int*>(value_));
 }
 
 void FieldRow::Enable(bool enable)
@@ -125,21 +194,14 @@ void FieldRow::Enable(bool enable)
 bool FieldRow::Acceptable(const wxString& text) const
 {
     const bool integer = std::holds_alternative<int*>(value_);
-    if (!IsDecimalNumber(text, integer))
-        return false;
-    if (integer) {
-        long long whole = 0;
-        return text.ToLongLong(&whole) && whole <= std::numeric_limits<int>::max() &&
-               InRange(static_cast<double>(whole), spec_.Rule);
-    }
-    const double value = ReadReal(text);
-    return std::isfinite(value) && InRange(value, spec_.Rule);
+    return ReadsAsShown(text, integer) &&
+           InRange(integer ? ReadInteger(text) : ReadReal(text), spec_.Rule);
 }
 
 // A field the user cannot edit keeps the plain look; red there would ask for an impossible fix.
 void FieldRow::Colour(const wxString& text)
 {
-    if (!valueBox_->IsEnabled())
+    if (!valueBox_->IsEnabled() || !HasTarget())
         valueBox_->SetBackgroundColour(wxNullColour);
     else
         valueBox_->SetBackgroundColour(Acceptable(text) ? kAcceptable : kUnacceptable);

@@ -8,6 +8,8 @@
 
 class EditorState;
 class wxFlexGridSizer;
+class wxGridBagSizer;
+class wxSizer;
 
 // What every input page of the model book shares: it edits the project in place through its
 // field rows, marks the project modified on every edit, and tells the application which field
@@ -18,12 +20,28 @@ public:
 
     // Writes every control from the project without marking it modified.
     virtual void LoadFromProject();
+    // Rewrites the "Ref: <n>" labels after references were linked, unlinked or deleted.
+    virtual void RefreshReferenceLabels();
+    // The fields whose box shows another number than the project holds, by their names.
+    wxArrayString FieldsNotStoredAsShown() const;
 
 protected:
     // Rows are shown in a grid with the columns label, value, units and reference.
     FieldRow& AddField(wxFlexGridSizer* grid, wxWindow* label, std::unique_ptr<FieldRow> row);
-    // The constituent whose fields the page shows; empty for project-wide fields.
+    FieldRow& AddField(wxFlexGridSizer* grid, wxSizer* label, std::unique_ptr<FieldRow> row);
+    // Rows at given places of a grid-bag layout: value, units and reference in the columns
+    // after `column`.
+    FieldRow& AddField(wxGridBagSizer* grid, int row, int column, std::unique_ptr<FieldRow> field);
+    // The bold page title with a line under it, at the top of `column`.
+    void AddTitle(wxSizer* column, const wxString& title);
+    // The entry (constituent or usage location) whose fields the page shows; empty for
+    // project-wide fields.
     virtual wxString ConstituentName() const { return wxString(); }
+    // A focused control that is a field of the page's own (not a numeric field row): sets the
+    // current field and returns true.
+    virtual bool SetCurrentOtherField(const wxWindow*) { return false; }
+    // The second part of the field's reference key.
+    wxString ReferenceKey(const FieldRow& field) const;
 
     bool Loading() const { return loading_; }
 
@@ -44,6 +62,7 @@ private:
     void OnUnits(wxCommandEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
     FieldRow* FindField(int id, bool unitsBox) const;
+    FieldRow& AddFieldAfterLabel(wxFlexGridSizer* grid, std::unique_ptr<FieldRow> row);
 
     std::vector<std::unique_ptr<FieldRow>> fields_;
     bool loading_ = false;

@@ -1,12 +1,15 @@
 #include "editor/wxModelBook.h"
 
 #include <wx/imaglist.h>
-#include <wx/panel.h>
 
 #include "editor/AppEvents.h"
 #include "editor/Artwork.h"
 #include "editor/Identifiers.h"
+#include "editor/wxConstituentParamPanel.h"
+#include "editor/wxFluxPanel.h"
 #include "editor/wxModParamPanel.h"
+#include "editor/wxVelocityPanel.h"
+#include "editor/wxWaterParamPanel.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ const PageInfo kPages[wxModelBook::kPageCount] = {
     {"Loading\nData", ID_PAGE_LOADING},
 };
 
+constexpr int kConstituentPage = 2;
 constexpr int kLoadingPage = 4;
 // The focus follows a page change once the list has settled.
 constexpr int kFocusDelayMs = 250;
@@ -35,20 +39,57 @@ wxModelBook::wxModelBook(wxWindow* parent, wxWindowID id, EditorState& state)
       focusTimer_(this)
 {
     AssignImageList(CreatePageIcons());
-    for (int index = 0; index < kPageCount; ++index)
-        AddPage(CreatePage(index), kPages[index].caption, index == 0, index);
+    // The loading page reads the constituents the constituent page holds: that page comes first.
+    wxInputPage* pages[kPageCount] = {};
+    pages[kConstituentPage] = CreatePage(kConstituentPage);
+    for (int index = 0; index < kPageCount; ++index) {
+        if (!pages[index])
+            pages[index] = CreatePage(index);
+        AddPage(pages[index], kPages[index].caption, index == 0, index);
+    }
     Bind(wxEVT_CONSTITUENTS_CHANGED, &wxModelBook::OnConstituentsChanged, this);
     Bind(wxEVT_LISTBOOK_PAGE_CHANGED, &wxModelBook::OnPageChanged, this);
     Bind(wxEVT_TIMER, &wxModelBook::OnFocusTimer, this);
 }
 
-// Pages 1 to 4 are still plain panels with their captions.
-wxWindow* wxModelBook::CreatePage(int index)
+wxInputPage* wxModelBook::CreatePage(int index)
 {
-    if (index == 0)
-        return new wxModParamPanel(this, kPages[index].id, state_);
-    return new wxPanel(this, kPages[index].id, wxDefaultPosition, wxDefaultSize,
-                       wxTAB_TRAVERSAL | wxBORDER_STATIC, "panel");
+    const int id = kPages[index].id;
+    switch (index) {
+    case 0: return new wxModParamPanel(this, id, state_);
+    case 1: return new wxWaterParamPanel(this, id, state_);
+    case 2: return constituents_ = new wxConstituentParamPanel(this, id, state_);
+    case 3: return velocities_ = new wxVelocityPanel(this, id, state_);
+    default: return new wxFluxPanel(this, id, state_);
+    }
+}
+
+wxInputPage* wxModelBook::Page(int index) const
+{
+    return static_cast<wxInputPage*>(GetPage(static_cast<size_t>(index)));
+}
+
+void wxModelBook::ProjectChanged()
+{
+    if (velocities_)
+        velocities_->Recalculate();
+    if (constituents_)
+        constituents_->RefreshCalculatedRates();
+}
+
+void wxModelBook::RefreshReferenceLabels()
+{
+    for (size_t index = 0; index < GetPageCount(); ++index)
+        Page(static_cast<int>(index))->RefreshReferenceLabels();
+}
+
+wxArrayString wxModelBook::FieldsNotStoredAsShown() const
+{
+    wxArrayString names;
+    for (size_t index = 0; index < GetPageCount(); ++index)
+        for (const wxString& name : Page(static_cast<int>(index))->FieldsNotStoredAsShown())
+            names.Add(name);
+    return names;
 }
 
 // The loading page lists the constituents, so it is built again for the new list.

@@ -4,6 +4,9 @@
 #include <wx/timer.h>
 
 class EditorState;
+class wxConstituentParamPanel;
+class wxInputPage;
+class wxVelocityPanel;
 
 // The input pages of the project, one visible at a time beside a list of their icons. Built
 // for the current project; a new book is made whenever the project is replaced.
@@ -13,12 +16,22 @@ public:
 
     static constexpr int kPageCount = 5;
 
+    // After every change of the project: the calculated velocity and rates follow it.
+    void ProjectChanged();
+    // Rewrites the "Ref: <n>" labels of every page.
+    void RefreshReferenceLabels();
+    // "<field name>" for each field whose box shows another number than the project holds.
+    wxArrayString FieldsNotStoredAsShown() const;
+
 private:
-    wxWindow* CreatePage(int index);
+    wxInputPage* CreatePage(int index);
+    wxInputPage* Page(int index) const;
     void OnConstituentsChanged(wxCommandEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnFocusTimer(wxTimerEvent& event);
 
     EditorState& state_;
     wxTimer focusTimer_;
+    wxConstituentParamPanel* constituents_ = nullptr;
+    wxVelocityPanel* velocities_ = nullptr;
 };
