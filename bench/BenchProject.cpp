@@ -67,3 +67,50 @@ std::unique_ptr<ModelData> MakeBenchProject(const BenchProjectShape& shape)
         p.Constituents.push_back(MakeConstituent(i));
     return project;
 }
+
+std::unique_ptr<ModelData> MakePeerProject()
+{
+    auto project = std::make_unique<ModelData>();
+    ModelData& p = *project;
+    p.EnterNumberOfSegments = true;
+    p.NumberOfSegments = 4999;  // 10 m segments over the 49,990 m to the location, plus one
+    p.TimeStep = 9.0;
+    p.TimeStepUnits = "s";
+    p.TotalTime = 1.0;
+    p.TotalTimeUnits = "day";
+    p.AutoPrint = false;
+    p.PrintInterval = 0.1f;  // 40 steps of 9 s
+    p.PrintIntervalUnits = "hr";
+    p.DispersionCoefficient = 5.0 * 86400.0;  // 5 m^2/s: K = 0.45
+    p.SedimentBedDepth = 0.05;
+    p.SedimentPorosity = 0.5;
+    p.DrySedimentDensity = 1300.0;
+    p.SuspendedSolidsConcentration = 0.0;
+    p.WaterColumnWidth = 20.0;
+    p.WaterColumnDepth = 2.0;
+    p.FlowRate = 0.5 * 40.0 * 31557600.0;  // 0.5 m/s through 40 m^2: Cr = 0.45
+    p.VelocityDistances = {0.0};
+    p.SettlingVelocities = {0.0};
+    p.ResuspensionVelocities = {0.0};
+    p.BurialVelocities = {0.0};
+    p.AdvectionScheme = 0;
+    p.SolidsBalanceType = 0;
+    p.AdaptiveSed = 0;
+    p.SedimentRK4 = 0;
+    p.AdvectionParameter = 0.5;
+    p.DispersionParameter = 0.5;
+    auto location = std::make_unique<UsageLocation>();
+    location->LocationName = "Outlet";
+    location->DownstreamDistance = 49990.0;
+    location->DistanceUnits = "m";
+    p.UsageLocations.push_back(std::move(location));
+    auto c = std::make_unique<Constituent>();
+    c->ConstituentName = "Decaying tracer";
+    c->ConstituentID = "PEER-001";
+    c->DecayRateInWaterDissolved = 0.5;
+    c->InitialConcentrationInWater = 10.0;  // also the inflow's concentration
+    c->InitialConcentrationInSediment = 0.0;
+    c->ConstituentFlux = {{0.0, 0.0}};
+    p.Constituents.push_back(std::move(c));
+    return project;
+}

@@ -16,5 +16,10 @@ struct BenchProjectShape {
     std::string Name() const;  // e.g. "bench-n200-c3-euler"
 };
 
+// The case the public Fortran stream-transport code is measured on: one reach of 5000 segments
+// of 10 m, 9600 steps of 9 s (one day), Crank-Nicolson central transport, first-order decay of
+// one constituent, no solids, an inert bed, a row every 40 steps. Its name is "bench-peer".
+std::unique_ptr<ModelData> MakePeerProject();
+
 // Builds the project in memory, every value in user units as the editor would save it.
 std::unique_ptr<ModelData> MakeBenchProject(const BenchProjectShape& shape);

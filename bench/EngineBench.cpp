@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -44,9 +46,8 @@ struct LoopRun {
     long steps = 0;
 };
 
-LoopRun RunLoopOnce(const BenchProjectShape& shape, const BenchFolder& folder)
+LoopRun RunLoopOnce(std::unique_ptr<ModelData> project, const std::string& name, const BenchFolder& folder)
 {
-    auto project = MakeBenchProject(shape);
     // The results file has its own figure. Its path lies in a folder that does not exist, so
     // WriteResults fails at once when it opens the file, before it formats anything, and the
     // run ends as failed with nothing posted; any other failure posts its lines.
@@ -60,7 +61,7 @@ LoopRun RunLoopOnce(const BenchProjectShape& shape, const BenchFolder& folder)
     });
     if (outcome != RunOutcome::Failed || !observer.messages.empty() || project->Results.Times.empty() ||
         project->Results.Times.back() < project->TotalTime)
-        throw std::runtime_error("the run of " + shape.Name() + " did not reach its end: " +
+        throw std::runtime_error("the run of " + name + " did not reach its end: " +
                                  observer.messages.utf8_string());
     return {seconds, observer.steps};
 }
@@ -86,7 +87,7 @@ void EngineFigure(BenchProjectShape shape, bool dump, int repeats, const BenchFo
     std::vector<double> loop, floor;
     long steps = 0;
     for (int r = 0; r < repeats; ++r) {
-        const LoopRun run = RunLoopOnce(shape, folder);
+        const LoopRun run = RunLoopOnce(MakeBenchProject(shape), shape.Name(), folder);
         steps = run.steps;
         loop.push_back(run.seconds);
         floor.push_back(TransportFloorSeconds(shape.segments, shape.constituents, run.steps, systems));
@@ -95,6 +96,24 @@ void EngineFigure(BenchProjectShape shape, bool dump, int repeats, const BenchFo
     const std::string what = shape.Name() + (dump ? " dump" : " no-dump") + " " +
                              std::to_string(static_cast<int>(shape.totalTimeDays)) + "d/" + std::to_string(steps) + "st";
     PrintFigure(what, Summarize(loop), Summarize(floor), units, "cell-step", 1e9, "ns");
+}
+
+// The peer's case without the dump, against the same floor of its own systems.
+void PeerFigure(int repeats, const BenchFolder& folder)
+{
+    SetMatrixDump(false);
+    const StepSystems systems = StepSystemsOf(*MakePeerProject());
+    const int segments = 5000;
+    std::vector<double> loop, floor;
+    long steps = 0;
+    for (int r = 0; r < repeats; ++r) {
+        const LoopRun run = RunLoopOnce(MakePeerProject(), "bench-peer", folder);
+        steps = run.steps;
+        loop.push_back(run.seconds);
+        floor.push_back(TransportFloorSeconds(segments, 1, run.steps, systems));
+    }
+    PrintFigure("bench-peer no-dump " + std::to_string(steps) + "st", Summarize(loop), Summarize(floor),
+                static_cast<double>(segments) * steps, "cell-step", 1e9, "ns");
 }
 
 // The run guards of one step (hydraulics at the start and end of the step, the advance of the
@@ -143,6 +162,7 @@ void RunEngineBench(const BenchOptions& options)
                  "steps. Large N simulate fewer days (d/st: days/steps). Medians of " +
                      std::to_string(options.repeats) + " runs (min-max).");
     BenchFolder folder;
+    PeerFigure(options.repeats, folder);
     for (int segments : options.segments)
         for (int constituents : {1, 3})
             for (int variant = 0; variant < 3; ++variant) {

@@ -14,16 +14,20 @@
 
 StepSystems StepSystemsOf(const BenchProjectShape& shape)
 {
-    auto project = MakeBenchProject(shape);
-    PrepareModelData(*project);
+    return StepSystemsOf(*MakeBenchProject(shape));
+}
+
+StepSystems StepSystemsOf(ModelData& project)
+{
+    PrepareModelData(project);
     wxMemoryConfig noStoredDefaults;
-    ResolveNumericalSettings(*project, &noStoredDefaults);
-    Hydraulics hydraulics(*project);
+    ResolveNumericalSettings(project, &noStoredDefaults);
+    Hydraulics hydraulics(project);
     StepSystems systems;
-    systems.numbers = ComputeStepNumbers(hydraulics.MeanVelocityMPerDay(0.0), project->TimeStep,
-                                         project->SegmentLength, project->DispersionCoefficient);
-    systems.settings = {project->AdvectionParameter, project->DispersionParameter, project->OtherParameter,
-                        project->AdvectionScheme};
+    systems.numbers = ComputeStepNumbers(hydraulics.MeanVelocityMPerDay(0.0), project.TimeStep,
+                                         project.SegmentLength, project.DispersionCoefficient);
+    systems.settings = {project.AdvectionParameter, project.DispersionParameter, project.OtherParameter,
+                        project.AdvectionScheme};
     return systems;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Transport.h"
 
+class ModelData;
 struct BenchProjectShape;
 
 // The numbers of a daily step of a generated project, and its transport settings.
@@ -10,6 +11,8 @@ struct StepSystems {
     TransportSettings settings;
 };
 StepSystems StepSystemsOf(const BenchProjectShape& shape);
+// The same for a project in user units (it is prepared here).
+StepSystems StepSystemsOf(ModelData& project);
 
 // The floor of the engine figures: a tight loop that only builds and solves the tridiagonal
 // systems of `steps` steps of every constituent, nothing else. Returns its seconds.

@@ -26,5 +26,11 @@ int main(int argc, char** argv)
                 }
                 std::printf("%s\n", static_cast<const char*>(path.utf8_str()));
             }
+    const wxString peer = folder + "/bench-peer.st1";
+    if (!MakePeerProject()->WriteProjectFile(peer)) {
+        std::fprintf(stderr, "cannot write %s\n", static_cast<const char*>(peer.utf8_str()));
+        return 1;
+    }
+    std::printf("%s\n", static_cast<const char*>(peer.utf8_str()));
     return 0;
 }

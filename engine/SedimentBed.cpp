@@ -3,10 +3,10 @@
 
 #include "engine/SedimentBed.h"
 
+#include <cmath>
 #include <utility>
 
 #include "data/ModelData.h"
-#include "engine/Partitioning.h"
 #include "engine/TransferVelocities.h"
 
 double BedRate(const BedSegment& bed, double y)
@@ -31,6 +31,20 @@ double AdvanceBed(const BedSegment& bed, double y, double stepDays, bool rungeKu
     return y + stepDays * (k1 + 2 * k2 + 2 * k3 + k4) / 6;
 }
 
+bool BedIsInert(const ModelData& project, TransferVelocities& transfer, double timeDays, bool velocitiesAllZero)
+{
+    const double depth = project.SedimentBedDepth;
+    if (!velocitiesAllZero || !(depth > 0.0) || !std::isfinite(depth))
+        return false;
+    for (size_t k = 0; k < project.Constituents.size(); ++k) {
+        const Constituent& c = *project.Constituents[k];
+        if (c.DecayRateInSedimentDissolved != 0.0 || c.DecayRateInSedimentParticulate != 0.0 ||
+            transfer.MassTransfer(timeDays, k) != 0.0)
+            return false;
+    }
+    return true;
+}
+
 void BedSweep::Gather(ModelData& project, TransferVelocities& transfer, double timeDays)
 {
     segmentCount_ = static_cast<size_t>(project.NumberOfSegments);
@@ -43,13 +57,12 @@ void BedSweep::Gather(ModelData& project, TransferVelocities& transfer, double t
         Constituent& constituent = *project.Constituents[k];
         const double vd = transfer.MassTransfer(timeDays, k);
         for (size_t i = 0; i < segmentCount_; ++i, ++flat) {
-            const PartitionFractions fractions = ComputePartitionFractions(project, constituent, i);
             BedSegment& bed = segments_[flat];
             bed.waterConcentration = constituent.WaterConcentration[i];
-            bed.dissolvedWater = fractions.dissolvedWater;
-            bed.particulateWater = fractions.particulateWater;
-            bed.poreWaterRatio = fractions.poreWaterRatio;
-            bed.particulateBed = fractions.particulateBed;
+            bed.dissolvedWater = constituent.DissolvedFractionWater[i];
+            bed.particulateWater = constituent.ParticulateFractionWater[i];
+            bed.poreWaterRatio = constituent.PoreWaterRatio[i];
+            bed.particulateBed = constituent.ParticulateFractionBed[i];
             bed.settlingMPerDay = project.SettlingVelocity[i];
             bed.resuspensionMPerDay = project.ResuspensionVelocity[i];
             bed.burialMPerDay = project.BurialVelocity[i];

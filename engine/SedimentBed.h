@@ -31,10 +31,15 @@ double AdvanceBed(const BedSegment& bed, double y, double stepDays, bool rungeKu
 
 // The bed balances of every constituent and segment for the current step, flattened constituent
 // by constituent, and sweeps that advance all of them at once.
+// A bed that nothing acts on: no decay, exchange, settling, resuspension or burial, and a depth
+// that divides. One step then leaves every finite bed value as it was (and a -0 becomes 0).
+bool BedIsInert(const ModelData& project, TransferVelocities& transfer, double timeDays, bool velocitiesAllZero);
+
 class BedSweep {
 public:
-    // Takes the water concentrations, partition fractions, the velocities left by the previous
-    // step's checks and the mass transfer velocity at `timeDays`; starts from BedConcentration.
+    // Takes the water concentrations, the partition fractions kept for this step, the velocities
+    // left by the previous step's checks and the mass transfer velocity at `timeDays`; starts
+    // from BedConcentration.
     void Gather(ModelData& project, TransferVelocities& transfer, double timeDays);
     // Balances built elsewhere, one segment each, starting from `start`.
     void Assign(std::vector<BedSegment> segments, std::vector<double> start, bool rungeKutta);

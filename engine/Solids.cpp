@@ -77,13 +77,36 @@ bool BalanceVelocities(SegmentVelocities& v, double m, double mb)
 
 }  // namespace
 
-bool CheckVelocities(ModelData& project, size_t i, RunObserver& observer)
+namespace {
+
+TableVelocities TableVelocitiesAt(const ModelData& project, size_t i)
 {
     const double x = static_cast<double>(i) * project.SegmentLength;
-    SegmentVelocities v;
+    TableVelocities v;
     v.settling = InterpolateVelocity(project.VelocityDistances, project.SettlingVelocities, x);
     v.resuspension = InterpolateVelocity(project.VelocityDistances, project.ResuspensionVelocities, x);
     v.burial = InterpolateVelocity(project.VelocityDistances, project.BurialVelocities, x);
+    return v;
+}
+
+}  // namespace
+
+std::vector<TableVelocities> TableVelocitiesOf(const ModelData& project)
+{
+    std::vector<TableVelocities> tables(static_cast<size_t>(project.NumberOfSegments));
+    for (size_t i = 0; i < tables.size(); ++i)
+        tables[i] = TableVelocitiesAt(project, i);
+    return tables;
+}
+
+bool CheckVelocities(ModelData& project, size_t i, RunObserver& observer)
+{
+    return CheckVelocities(project, i, TableVelocitiesAt(project, i), observer);
+}
+
+bool CheckVelocities(ModelData& project, size_t i, const TableVelocities& table, RunObserver& observer)
+{
+    SegmentVelocities v{table.settling, table.resuspension, table.burial};
 
     const double m = project.WaterSolids[i];
     const double mb = project.BedSolids[i];

@@ -18,3 +18,13 @@ double InterpolateVelocity(const std::vector<double>& distancesM, const std::vec
 // cannot be made consistent (a negative or not finite velocity), posts the four diagnostic
 // lines through `observer` and returns false.
 bool CheckVelocities(ModelData& project, size_t i, RunObserver& observer);
+
+// The three table velocities of one segment, before the balance completes them.
+struct TableVelocities {
+    double settling = 0.0, resuspension = 0.0, burial = 0.0;  // m/day
+};
+// The table velocities of every segment: the tables and the segmentation do not change during
+// a run, so a run interpolates them once.
+std::vector<TableVelocities> TableVelocitiesOf(const ModelData& project);
+// CheckVelocities from the segment's table velocities.
+bool CheckVelocities(ModelData& project, size_t i, const TableVelocities& table, RunObserver& observer);

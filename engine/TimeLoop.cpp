@@ -106,6 +106,7 @@ bool TimeLoop::Step()
     const double velocity = hydraulics_.MeanVelocityMPerDay(t);
     numbers_ = ComputeStepNumbers(velocity, project_.TimeStep, project_.SegmentLength, project_.DispersionCoefficient);
 
+    waterColumn_.RefreshFractions();
     if (!AdvanceBed())
         return false;
     // Mixing the inflow at the end of the step divides by the flow then, unless there is neither
@@ -131,6 +132,14 @@ bool TimeLoop::Step()
 bool TimeLoop::AdvanceBed()
 {
     const double t = timeDays_;
+    // With steady solids an inert bed stays inert. Its first step is swept (it turns a -0 into 0
+    // and a value that is not finite into NaN); after it, every step leaves the bed as it is.
+    const bool inert = project_.AdaptiveSed != 1 && project_.SolidsBalanceType == 0 &&
+                       BedIsInert(project_, transfer_, t, waterColumn_.VelocitiesAllZero());
+    const bool alreadyInert = bedTakeOver_ != BedTakeOver::Swap;
+    bedTakeOver_ = !inert ? BedTakeOver::Swap : alreadyInert ? BedTakeOver::Keep : BedTakeOver::Copy;
+    if (bedTakeOver_ == BedTakeOver::Keep)
+        return CheckStepAdvances(t, project_.TimeStep, observer_);
     bedSweep_.Gather(project_, transfer_, t);
     if (project_.AdaptiveSed == 1) {
         const double chosen = adaptiveBed_.Choose(bedSweep_, project_.TimeStep, project_.BaseTimeStep);
@@ -155,12 +164,15 @@ bool TimeLoop::TakeOverState(bool print)
     NotifyStepProgress();
     for (size_t k = 0; k < project_.Constituents.size(); ++k) {
         Constituent& c = *project_.Constituents[k];
-        c.WaterConcentration = c.NewWaterConcentration;
-        c.BedConcentration = c.NewBedConcentration;
+        c.WaterConcentration.swap(c.NewWaterConcentration);
+        if (bedTakeOver_ == BedTakeOver::Swap)
+            c.BedConcentration.swap(c.NewBedConcentration);
+        else if (bedTakeOver_ == BedTakeOver::Copy)
+            c.BedConcentration = c.NewBedConcentration;
         if (print && !RecordConstituentRows(c, loadings_.BoundaryConcentration(t, k)))
             return false;
     }
-    project_.WaterSolids = project_.NewWaterSolids;
+    project_.WaterSolids.swap(project_.NewWaterSolids);
     if (print && !RecordSolidsRows(loadings_.BoundarySolids(t)))
         return false;
     observer_.NotifyProgress(WholeDays(t), wxString(), -1);

@@ -50,6 +50,9 @@ private:
     BedSweep bedSweep_;
     AdaptiveBedStep adaptiveBed_;
     std::vector<double> bedValues_;
+    // How the step's new bed becomes the current one: exchanged, copied, or already in place.
+    enum class BedTakeOver { Swap, Copy, Keep };
+    BedTakeOver bedTakeOver_ = BedTakeOver::Swap;
     PrintSchedule schedule_;
     NodeRow waterRow_, bedRow_;
     double timeDays_ = 0.0;

@@ -3,73 +3,98 @@
 
 #include "engine/Transport.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
-// The entries of one row, written as the formulas read: th* are the time weightings, alpha the
+// The entries of one row, written as the formulas read: t* are the time weightings, alpha the
 // half Courant number, cr the Courant number, k the dispersion number.
 struct RowTerms {
     double ta, td, to;
     double cr, alpha, k, dt;
-    double loss, source;
+    int scheme;
 };
 
-void CentralRow(TridiagonalSystem& s, size_t i, const std::vector<double>& x, double xbStart,
-                double xbEnd, const RowTerms& r)
+RowTerms TermsOf(const StepNumbers& numbers, const TransportSettings& settings)
 {
-    const size_t last = s.Size() - 1;
-    const double ta = r.ta, td = r.td, to = r.to, alpha = r.alpha, k = r.k, dt = r.dt;
-    const double loss = r.loss;
-    if (i == 0) {
-        s.lower[i] = 0.0;
-        s.diagonal[i] = 1 + td * k + to * loss * dt;
-        s.upper[i] = ta * alpha - td * k;
-        s.rhs[i] = (1 - (1 - td) * k - (1 - to) * loss * dt) * x[0]
-                   + ((1 - td) * k - (1 - ta) * alpha) * x[1]
-                   + alpha * ((1 - ta) * xbStart + ta * xbEnd) + r.source * dt;
-    } else if (i < last) {
-        s.lower[i] = -(ta * alpha + td * k);
-        s.diagonal[i] = 1 + 2 * td * k + to * loss * dt;
-        s.upper[i] = ta * alpha - td * k;
-        s.rhs[i] = ((1 - ta) * alpha + (1 - td) * k) * x[i - 1]
-                   + (1 - 2 * (1 - td) * k - (1 - to) * loss * dt) * x[i]
-                   + ((1 - td) * k - (1 - ta) * alpha) * x[i + 1] + r.source * dt;
-    } else {
-        s.lower[i] = -(ta * alpha + td * k);
-        s.diagonal[i] = 1 + td * k + ta * alpha + to * loss * dt;
-        s.upper[i] = 0.0;
-        s.rhs[i] = ((1 - ta) * alpha + (1 - td) * k) * x[last - 1]
-                   + (1 - (1 - td) * k - (1 - ta) * alpha - (1 - to) * loss * dt) * x[last]
-                   + r.source * dt;
-    }
+    return {settings.thetaAdvection, settings.thetaDispersion, settings.thetaOther, numbers.courant,
+            numbers.halfCourant, numbers.dispersionNumber, numbers.timeStepDays, settings.scheme};
 }
 
-void UpwindRow(TridiagonalSystem& s, size_t i, const std::vector<double>& x, double xbStart,
-               double xbEnd, const RowTerms& r)
+// Row i of n: the matrix entries, and the right-hand side's weights of x[i-1], x[i], x[i+1] and
+// of the inflow (row 0 only). The right-hand side then is their sum in that order plus the source.
+struct RowCoefficients {
+    double lower = 0.0, diagonal = 0.0, upper = 0.0;
+    double previous = 0.0, self = 0.0, next = 0.0, inflow = 0.0;
+};
+
+RowCoefficients CentralRow(size_t i, size_t last, double loss, const RowTerms& r)
 {
-    const size_t last = s.Size() - 1;
-    const double ta = r.ta, td = r.td, to = r.to, cr = r.cr, k = r.k, dt = r.dt;
-    const double loss = r.loss;
+    const double ta = r.ta, td = r.td, to = r.to, alpha = r.alpha, k = r.k, dt = r.dt;
+    RowCoefficients c;
     if (i == 0) {
-        s.lower[i] = 0.0;
-        s.diagonal[i] = 1 + td * k + to * loss * dt + ta * cr;
-        s.upper[i] = -td * k;
-        s.rhs[i] = (1 - (1 - ta) * cr - (1 - td) * k - (1 - to) * loss * dt) * x[0]
-                   + (1 - td) * k * x[1] + cr * ((1 - ta) * xbStart + ta * xbEnd) + r.source * dt;
+        c.diagonal = 1 + td * k + to * loss * dt;
+        c.upper = ta * alpha - td * k;
+        c.self = 1 - (1 - td) * k - (1 - to) * loss * dt;
+        c.next = (1 - td) * k - (1 - ta) * alpha;
+        c.inflow = alpha;
     } else if (i < last) {
-        s.lower[i] = -(ta * cr + td * k);
-        s.diagonal[i] = 1 + ta * cr + 2 * td * k + to * loss * dt;
-        s.upper[i] = -td * k;
-        s.rhs[i] = ((1 - ta) * cr + (1 - td) * k) * x[i - 1]
-                   + (1 - (1 - ta) * cr - 2 * (1 - td) * k - (1 - to) * loss * dt) * x[i]
-                   + (1 - td) * k * x[i + 1] + r.source * dt;
+        c.lower = -(ta * alpha + td * k);
+        c.diagonal = 1 + 2 * td * k + to * loss * dt;
+        c.upper = ta * alpha - td * k;
+        c.previous = (1 - ta) * alpha + (1 - td) * k;
+        c.self = 1 - 2 * (1 - td) * k - (1 - to) * loss * dt;
+        c.next = (1 - td) * k - (1 - ta) * alpha;
     } else {
-        s.lower[i] = -(ta * cr + td * k);
-        s.diagonal[i] = 1 + ta * cr + td * k + to * loss * dt;
-        s.upper[i] = 0.0;
-        s.rhs[i] = ((1 - ta) * cr + (1 - td) * k) * x[last - 1]
-                   + (1 - (1 - ta) * cr - (1 - td) * k - (1 - to) * loss * dt) * x[last]
-                   + r.source * dt;
+        c.lower = -(ta * alpha + td * k);
+        c.diagonal = 1 + td * k + ta * alpha + to * loss * dt;
+        c.previous = (1 - ta) * alpha + (1 - td) * k;
+        c.self = 1 - (1 - td) * k - (1 - ta) * alpha - (1 - to) * loss * dt;
     }
+    return c;
+}
+
+RowCoefficients UpwindRow(size_t i, size_t last, double loss, const RowTerms& r)
+{
+    const double ta = r.ta, td = r.td, to = r.to, cr = r.cr, k = r.k, dt = r.dt;
+    RowCoefficients c;
+    if (i == 0) {
+        c.diagonal = 1 + td * k + to * loss * dt + ta * cr;
+        c.upper = -td * k;
+        c.self = 1 - (1 - ta) * cr - (1 - td) * k - (1 - to) * loss * dt;
+        c.next = (1 - td) * k;
+        c.inflow = cr;
+    } else if (i < last) {
+        c.lower = -(ta * cr + td * k);
+        c.diagonal = 1 + ta * cr + 2 * td * k + to * loss * dt;
+        c.upper = -td * k;
+        c.previous = (1 - ta) * cr + (1 - td) * k;
+        c.self = 1 - (1 - ta) * cr - 2 * (1 - td) * k - (1 - to) * loss * dt;
+        c.next = (1 - td) * k;
+    } else {
+        c.lower = -(ta * cr + td * k);
+        c.diagonal = 1 + ta * cr + td * k + to * loss * dt;
+        c.previous = (1 - ta) * cr + (1 - td) * k;
+        c.self = 1 - (1 - ta) * cr - (1 - td) * k - (1 - to) * loss * dt;
+    }
+    return c;
+}
+
+// An unknown scheme gives rows of zeros, and the solve then gives zeros.
+RowCoefficients RowOf(size_t i, size_t last, double loss, const RowTerms& r)
+{
+    if (r.scheme == 0)
+        return CentralRow(i, last, loss, r);
+    if (r.scheme == 1)
+        return UpwindRow(i, last, loss, r);
+    return {};
+}
+
+// The inflow over the step, weighted by the advection weighting.
+double InflowTerm(double inflow, double xbStart, double xbEnd, double ta)
+{
+    return inflow * ((1 - ta) * xbStart + ta * xbEnd);
 }
 
 }  // namespace
@@ -86,17 +111,22 @@ void BuildTransportRow(TridiagonalSystem& system, size_t i, const std::vector<do
                        double boundaryAtStart, double boundaryAtEnd, double lossRatePerDay,
                        double sourcePerDay, const StepNumbers& numbers, const TransportSettings& settings)
 {
-    const RowTerms terms{settings.thetaAdvection, settings.thetaDispersion, settings.thetaOther,
-                         numbers.courant, numbers.halfCourant, numbers.dispersionNumber,
-                         numbers.timeStepDays, lossRatePerDay, sourcePerDay};
-    if (settings.scheme == 0) {
-        CentralRow(system, i, x, boundaryAtStart, boundaryAtEnd, terms);
-    } else if (settings.scheme == 1) {
-        UpwindRow(system, i, x, boundaryAtStart, boundaryAtEnd, terms);
-    } else {
-        // An unknown scheme contributes nothing; the solve then gives zeros.
-        system.lower[i] = system.diagonal[i] = system.upper[i] = system.rhs[i] = 0.0;
-    }
+    const RowTerms terms = TermsOf(numbers, settings);
+    const size_t last = system.Size() - 1;
+    const RowCoefficients c = RowOf(i, last, lossRatePerDay, terms);
+    system.lower[i] = c.lower;
+    system.diagonal[i] = c.diagonal;
+    system.upper[i] = c.upper;
+    const double source = sourcePerDay * terms.dt;
+    if (terms.scheme != 0 && terms.scheme != 1)
+        system.rhs[i] = 0.0;
+    else if (i == 0)
+        system.rhs[i] = c.self * x[0] + c.next * x[1] + InflowTerm(c.inflow, boundaryAtStart, boundaryAtEnd, terms.ta)
+                        + source;
+    else if (i < last)
+        system.rhs[i] = c.previous * x[i - 1] + c.self * x[i] + c.next * x[i + 1] + source;
+    else
+        system.rhs[i] = c.previous * x[last - 1] + c.self * x[last] + source;
 }
 
 void SolveTridiagonal(const TridiagonalSystem& system, std::vector<double>& solution,
@@ -131,4 +161,64 @@ void SolveTridiagonal(const TridiagonalSystem& system, std::vector<double>& solu
 {
     std::vector<double> workspace;
     SolveTridiagonal(system, solution, workspace);
+}
+
+bool FactoredTransport::Factor(const std::vector<double>& lossRatesPerDay, const StepNumbers& numbers,
+                               const TransportSettings& settings)
+{
+    const RowTerms terms = TermsOf(numbers, settings);
+    if (terms.scheme != 0 && terms.scheme != 1)
+        return false;
+    const size_t n = lossRatesPerDay.size(), last = n - 1;
+    rows_.resize(n);
+    dt_ = terms.dt;
+    thetaAdvection_ = terms.ta;
+    stop_ = n;
+    double beta = 0.0, upper = 0.0;
+    for (size_t j = 0; j < n; ++j) {
+        const RowCoefficients c = RowOf(j, last, lossRatesPerDay[j], terms);
+        FactoredRow& row = rows_[j];
+        row = {c.lower, 0.0, 0.0, c.previous, c.self, c.next};
+        if (j == 0) {
+            inflow_ = c.inflow;
+            beta = c.diagonal;
+        } else {
+            row.gamma = upper / beta;
+            beta = c.diagonal - c.lower * row.gamma;
+        }
+        row.pivot = beta;
+        upper = c.upper;
+        if (beta == 0.0) {
+            stop_ = j;
+            break;
+        }
+    }
+    return true;
+}
+
+void FactoredTransport::Solve(const std::vector<double>& x, double boundaryAtStart, double boundaryAtEnd,
+                              const std::vector<double>& sourcesPerDay, std::vector<double>& solution) const
+{
+    const size_t n = x.size(), last = n - 1;
+    std::vector<double>& u = solution;
+    u.resize(n);
+    if (stop_ < n)
+        std::fill(u.begin() + static_cast<std::ptrdiff_t>(stop_), u.end(), 0.0);
+    if (stop_ == 0)
+        return;
+    const FactoredRow* row = rows_.data();
+    u[0] = (row[0].self * x[0] + row[0].next * x[1] + InflowTerm(inflow_, boundaryAtStart, boundaryAtEnd, thetaAdvection_)
+            + sourcesPerDay[0] * dt_)
+           / row[0].pivot;
+    const size_t interiorEnd = std::min(stop_, last);
+    for (size_t j = 1; j < interiorEnd; ++j) {
+        const double d = row[j].previous * x[j - 1] + row[j].self * x[j] + row[j].next * x[j + 1] + sourcesPerDay[j] * dt_;
+        u[j] = (d - row[j].lower * u[j - 1]) / row[j].pivot;
+    }
+    if (stop_ < n)
+        return;  // the rows from the zero pivot on stay zero and nothing is substituted back
+    const double d = row[last].previous * x[last - 1] + row[last].self * x[last] + sourcesPerDay[last] * dt_;
+    u[last] = (d - row[last].lower * u[last - 1]) / row[last].pivot;
+    for (size_t j = last; j-- > 0;)
+        u[j] = u[j] - row[j + 1].gamma * u[j + 1];
 }

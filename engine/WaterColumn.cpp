@@ -4,6 +4,8 @@
 
 #include "engine/WaterColumn.h"
 
+#include <algorithm>
+
 #include "data/ModelData.h"
 #include "engine/Hydraulics.h"
 #include "engine/Loadings.h"
@@ -13,7 +15,10 @@
 
 WaterColumn::WaterColumn(ModelData& project, Hydraulics& hydraulics, Loadings& loadings, TransferVelocities& transfer)
     : project_(project), hydraulics_(hydraulics), loadings_(loadings), transfer_(transfer),
-      dumpMatrices_(MatrixDumpWanted())
+      dumpMatrices_(MatrixDumpWanted()),
+      tableVelocities_(TableVelocitiesOf(project)),
+      factored_(project.Constituents.size()),
+      solidsSteady_(project.SolidsBalanceType == 0)
 {
     settings_.thetaAdvection = project.AdvectionParameter;
     settings_.thetaDispersion = project.DispersionParameter;
@@ -28,6 +33,44 @@ WaterColumn::WaterColumn(ModelData& project, Hydraulics& hydraulics, Loadings& l
     boundaryAtEnd_.resize(project.Constituents.size());
 }
 
+void WaterColumn::RefreshFractions()
+{
+    if (solidsSteady_ && fractionsStored_)
+        return;
+    const size_t segments = static_cast<size_t>(project_.NumberOfSegments);
+    for (auto& constituent : project_.Constituents)
+        for (size_t i = 0; i < segments; ++i)
+            StorePartitionFractions(*constituent, i, ComputePartitionFractions(project_, *constituent, i));
+    fractionsStored_ = true;
+    ++fractionsGeneration_;
+}
+
+namespace {
+
+bool AllVelocitiesZero(const ModelData& project)
+{
+    const auto zero = [](const std::vector<double>& v) {
+        return std::all_of(v.begin(), v.end(), [](double x) { return x == 0.0; });
+    };
+    return zero(project.SettlingVelocity) && zero(project.ResuspensionVelocity) && zero(project.BurialVelocity);
+}
+
+}  // namespace
+
+bool WaterColumn::CheckSegmentVelocities(RunObserver& observer)
+{
+    if (velocitiesSettled_)
+        return true;
+    const size_t segments = static_cast<size_t>(project_.NumberOfSegments);
+    for (size_t i = 0; i < segments; ++i)
+        if (!CheckVelocities(project_, i, tableVelocities_[i], observer))
+            return false;
+    velocitiesAllZero_ = AllVelocitiesZero(project_);
+    velocitiesSettled_ = solidsSteady_;
+    ++velocitiesGeneration_;
+    return true;
+}
+
 bool WaterColumn::BuildConstituentRows(double timeDays, const StepNumbers& numbers, RunObserver& observer)
 {
     const double endDays = timeDays + numbers.timeStepDays;
@@ -36,35 +79,75 @@ bool WaterColumn::BuildConstituentRows(double timeDays, const StepNumbers& numbe
         boundaryAtStart_[k] = loadings_.BoundaryConcentration(timeDays, k);
         boundaryAtEnd_[k] = loadings_.BoundaryConcentration(endDays, k);
     }
+    if (!CheckSegmentVelocities(observer))
+        return false;
     const double depthM = hydraulics_.DepthM(timeDays);
-    const size_t segments = static_cast<size_t>(project_.NumberOfSegments);
-    for (size_t i = 0; i < segments; ++i) {
-        if (!CheckVelocities(project_, i, observer))
-            return false;
-        const double settling = project_.SettlingVelocity[i];
-        const double resuspension = project_.ResuspensionVelocity[i];
-        for (size_t k = 0; k < constituents; ++k) {
-            Constituent& c = *project_.Constituents[k];
-            const PartitionFractions f = ComputePartitionFractions(project_, c, i);
-            StorePartitionFractions(c, i, f);
-            const double kv = transfer_.Volatilization(timeDays, k);
-            const double vd = transfer_.MassTransfer(timeDays, k);
-            const double loss = (kv / depthM + vd / depthM + c.DecayRateInWaterDissolved) * f.dissolvedWater
-                                + (settling / depthM + c.DecayRateInWaterParticulate) * f.particulateWater;
-            const double source = (resuspension + vd * f.poreWaterRatio) * c.NewBedConcentration[i] / depthM;
-            BuildTransportRow(constituentSystems_[k], i, c.WaterConcentration, boundaryAtStart_[k],
-                              boundaryAtEnd_[k], loss, source, numbers, settings_);
-        }
+    for (size_t k = 0; k < constituents; ++k) {
+        if (dumpMatrices_)
+            BuildPlainRows(k, timeDays, depthM, numbers);
+        else
+            BuildFactoredRows(k, timeDays, depthM, numbers);
     }
     return true;
+}
+
+void WaterColumn::BuildPlainRows(size_t k, double timeDays, double depthM, const StepNumbers& numbers)
+{
+    Constituent& c = *project_.Constituents[k];
+    const double kv = transfer_.Volatilization(timeDays, k);
+    const double vd = transfer_.MassTransfer(timeDays, k);
+    const size_t segments = static_cast<size_t>(project_.NumberOfSegments);
+    for (size_t i = 0; i < segments; ++i) {
+        const double fd = c.DissolvedFractionWater[i], fp = c.ParticulateFractionWater[i];
+        const double loss = (kv / depthM + vd / depthM + c.DecayRateInWaterDissolved) * fd
+                            + (project_.SettlingVelocity[i] / depthM + c.DecayRateInWaterParticulate) * fp;
+        const double source =
+            (project_.ResuspensionVelocity[i] + vd * c.PoreWaterRatio[i]) * c.NewBedConcentration[i] / depthM;
+        BuildTransportRow(constituentSystems_[k], i, c.WaterConcentration, boundaryAtStart_[k], boundaryAtEnd_[k],
+                          loss, source, numbers, settings_);
+    }
+}
+
+void WaterColumn::BuildFactoredRows(size_t k, double timeDays, double depthM, const StepNumbers& numbers)
+{
+    Constituent& c = *project_.Constituents[k];
+    FactoredConstituent& f = factored_[k];
+    const double kv = transfer_.Volatilization(timeDays, k);
+    const double vd = transfer_.MassTransfer(timeDays, k);
+    const size_t segments = static_cast<size_t>(project_.NumberOfSegments);
+    const RowInputs inputs{kv, vd, depthM, numbers, fractionsGeneration_, velocitiesGeneration_};
+    if (!f.valid || !(inputs == f.inputs)) {
+        f.losses.resize(segments);
+        f.sourceWeights.resize(segments);
+        for (size_t i = 0; i < segments; ++i) {
+            f.losses[i] = (kv / depthM + vd / depthM + c.DecayRateInWaterDissolved) * c.DissolvedFractionWater[i]
+                          + (project_.SettlingVelocity[i] / depthM + c.DecayRateInWaterParticulate)
+                                * c.ParticulateFractionWater[i];
+            f.sourceWeights[i] = project_.ResuspensionVelocity[i] + vd * c.PoreWaterRatio[i];
+        }
+        f.valid = f.rows.Factor(f.losses, numbers, settings_);
+        f.inputs = inputs;
+    }
+    if (!f.valid) {
+        BuildPlainRows(k, timeDays, depthM, numbers);
+        return;
+    }
+    f.sources.resize(segments);
+    for (size_t i = 0; i < segments; ++i)
+        f.sources[i] = f.sourceWeights[i] * c.NewBedConcentration[i] / depthM;
 }
 
 void WaterColumn::SolveConstituents()
 {
     for (size_t k = 0; k < project_.Constituents.size(); ++k) {
+        Constituent& c = *project_.Constituents[k];
         if (dumpMatrices_)
             dump_.Write(constituentSystems_[k]);
-        SolveTridiagonal(constituentSystems_[k], project_.Constituents[k]->NewWaterConcentration, workspace_);
+        if (!dumpMatrices_ && factored_[k].valid)
+            factored_[k].rows.Solve(c.WaterConcentration, boundaryAtStart_[k], boundaryAtEnd_[k], factored_[k].sources,
+                                    c.NewWaterConcentration);
+        else
+            SolveTridiagonal(constituentSystems_[k], c.NewWaterConcentration, workspace_);
     }
 }
 
@@ -75,12 +158,14 @@ bool WaterColumn::AdvanceSolids(double timeDays, const StepNumbers& numbers, Run
     const double depthM = hydraulics_.DepthM(timeDays);
     const size_t segments = static_cast<size_t>(project_.NumberOfSegments);
     for (size_t i = 0; i < segments; ++i) {
-        if (!CheckVelocities(project_, i, observer))
+        if (!CheckVelocities(project_, i, tableVelocities_[i], observer))
             return false;
         const double loss = project_.SettlingVelocity[i] / depthM;
         const double source = project_.ResuspensionVelocity[i] * project_.BedSolids[i] / depthM;
         BuildTransportRow(solidsSystem_, i, project_.WaterSolids, atStart, atEnd, loss, source, numbers, settings_);
     }
     SolveTridiagonal(solidsSystem_, project_.NewWaterSolids, workspace_);
+    velocitiesAllZero_ = AllVelocitiesZero(project_);
+    ++velocitiesGeneration_;
     return true;
 }

@@ -1,5 +1,6 @@
 // Rows of both advection schemes and the tridiagonal solver.
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "engine/Transport.h"
@@ -151,3 +152,54 @@ TEST(SolveTridiagonal, ReusedWorkspaceGivesTheSameAnswer)
 }
 
 }  // namespace
+
+// The factorised rows give the plain path's answer to the last bit, step after step, including
+// a zero first diagonal and a zero pivot further down.
+TEST(FactoredTransport, GivesTheSameBitsAsBuildingAndSolvingEveryStep)
+{
+    struct Case {
+        const char* what;
+        TransportSettings settings;
+        std::vector<double> losses;
+    };
+    const std::vector<double> ordinary{0.05, 0.3, 0.0, 1.7, 0.05, 0.2};
+    const Case cases[] = {
+        {"central, Crank-Nicolson", {0.5, 0.5, 0.5, 0}, ordinary},
+        {"central, default weightings", {0.55, 0.55, 0.55, 0}, ordinary},
+        {"upwind, implicit", {1.0, 1.0, 1.0, 1}, ordinary},
+        {"upwind, explicit", {0.0, 0.0, 0.0, 1}, ordinary},
+        // 1 + 0.5 * 0.5 + 0.5 * loss * 1 is 0 in the first row.
+        {"zero first diagonal", {0.5, 0.5, 0.5, 0}, {-2.5, 0.1, 0.1, 0.1, 0.1, 0.1}},
+        // No coupling below the diagonal: the pivot of row 2 is 1 + 0.5 * -2 * 1 = 0.
+        {"zero pivot in row 2", {0.0, 0.0, 0.5, 1}, {0.1, 0.1, -2.0, 0.1, 0.1, 0.1}},
+        {"zero pivot in the last row", {0.0, 0.0, 0.5, 1}, {0.1, 0.1, 0.1, 0.1, 0.1, -2.0}},
+    };
+    const StepNumbers numbers = Numbers(0.45, 0.5, 1.0);
+    const std::vector<double> sources{0.0, 0.01, 0.2, 0.0, 3.0, 0.1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FactoredTransport factored;
+        ASSERT_TRUE(factored.Factor(c.losses, numbers, c.settings));
+        std::vector<double> x{1.0, 2.5, 0.3, 7.0, 0.0, 1e-3};
+        for (int step = 0; step < 3; ++step) {
+            TridiagonalSystem plain;
+            plain.Resize(x.size());
+            for (size_t i = 0; i < x.size(); ++i)
+                BuildTransportRow(plain, i, x, 5.0 + step, 6.0 + step, c.losses[i], sources[i], numbers, c.settings);
+            std::vector<double> fast{-1.0};
+            factored.Solve(x, 5.0 + step, 6.0 + step, sources, fast);
+            const std::vector<double> expected = Solve(plain);
+            ASSERT_EQ(fast.size(), expected.size());
+            EXPECT_EQ(std::memcmp(fast.data(), expected.data(), fast.size() * sizeof(double)), 0)
+                << "step " << step << ": " << testing::PrintToString(fast) << " against "
+                << testing::PrintToString(expected);
+            x = fast;
+        }
+    }
+}
+
+TEST(FactoredTransport, AnUnknownSchemeIsLeftToThePlainPath)
+{
+    FactoredTransport factored;
+    EXPECT_FALSE(factored.Factor({0.1, 0.1, 0.1}, Numbers(0.5, 0.1, 1.0), {0.55, 0.55, 0.55, 2}));
+}
