@@ -66,7 +66,7 @@ double ParseFactor(const wxString& field)
 
 UnitConverter::UnitConverter()
 {
-    if (!ReadTable(kTableName) && !ReadTable(wxFileName(ProgramFolder(), kTableName).GetFullPath()))
+    if (!ReadTable(kTableName) && !ReadTable(DataFile(kTableName)))
         wxLogError("The conversion file was not found.");
 }
 

@@ -16,7 +16,7 @@ struct ConversionEntry {
 // Converts values between unit labels through the rows of the conversion table "halvconv.csv".
 class UnitConverter {
 public:
-    // Reads "halvconv.csv" from the current folder or, failing that, from beside the program.
+    // Reads "halvconv.csv" from the current folder or, failing that, from the programs' data folder.
     UnitConverter();
     // Reads the given table file (tests and tools).
     explicit UnitConverter(const wxString& tablePath);

@@ -1,6 +1,5 @@
 #include "editor/EditorState.h"
 
-#include <unistd.h>
 #include <wx/html/helpctrl.h>
 
 #include "data/ProgramFolder.h"
@@ -62,9 +61,7 @@ void EditorState::SetCurrentField(const wxString& label, wxStaticText* reference
 
 wxString EditorState::RunFolder() const
 {
-    if (access(programFolder_.fn_str(), W_OK) == 0)
-        return programFolder_;
-    return WritableFolder();
+    return WritableFolderOf(programFolder_);
 }
 
 void EditorState::SetHelp(std::unique_ptr<wxHtmlHelpController> help)

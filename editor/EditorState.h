@@ -57,7 +57,7 @@ public:
     int DefaultSolidsBalanceType() const { return defaultSolidsBalanceType_; }
     void SetDefaultSolidsBalanceType(int type) { defaultSolidsBalanceType_ = type; }
 
-    // Folder of the programs and the read-only data beside them.
+    // Folder of both programs; DataFolderOf(it) holds their read-only data.
     const wxString& ProgramFolderPath() const { return programFolder_; }
     // Where a run's files go: the temporary project, its results and the model's error file.
     wxString RunFolder() const;

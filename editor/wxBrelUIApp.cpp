@@ -124,7 +124,7 @@ void wxBrelUIApp::StartFirstInstance(const StartupRequest& request, const Execut
 void wxBrelUIApp::CreateHelp()
 {
     wxFileSystem::AddHandler(new wxZipFSHandler);
-    const wxString book = wxFileName(programFolder_, "help.htb").GetFullPath();
+    const wxString book = wxFileName(DataFolderOf(programFolder_), "help.htb").GetFullPath();
     if (!wxFileName::FileExists(book))
         return;
     auto help = std::make_unique<wxHtmlHelpController>();

@@ -7,9 +7,11 @@
 #include <wx/app.h>
 #include <wx/debug.h>
 
+#include "data/InfoOptions.h"
 #include "model/BatchApp.h"
 #include "model/DisplayCheck.h"
 #include "model/ModelApp.h"
+#include "model/ModelUsage.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ void ReportAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv)
 {
+    if (const auto status = AnswerInfoOption(argc, argv, {"rivomdl", RIVO_VERSION, kModelUsage}))
+        return *status;
     // UTF-8 file names and texts; numbers keep the C locale's decimal point.
     std::setlocale(LC_CTYPE, "C.UTF-8");
     wxSetAssertHandler(ReportAssert);
