@@ -3,10 +3,21 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr size_t kPieceSize = 4 << 20;
+
+// A buffer the size of the file (one byte more, so that the end is seen in one read), at most
+// one piece: a small file costs no large allocation.
+size_t BufferSizeFor(std::FILE* file)
+{
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))
+        return kPieceSize;
+    return std::min(static_cast<size_t>(status.st_size) + 1, kPieceSize);
+}
 
 std::string_view WithoutCarriageReturn(const char* first, size_t length)
 {
@@ -17,7 +28,7 @@ std::string_view WithoutCarriageReturn(const char* first, size_t length)
 
 }  // namespace
 
-LineReader::LineReader(std::FILE* file) : file_(file), buffer_(kPieceSize) {}
+LineReader::LineReader(std::FILE* file) : file_(file), buffer_(BufferSizeFor(file)) {}
 
 bool LineReader::Next(std::string_view& line)
 {
@@ -65,7 +76,7 @@ void LineReader::ReadMore()
 int CountLines(std::FILE* file)
 {
     std::rewind(file);
-    std::vector<char> piece(kPieceSize);
+    std::vector<char> piece(BufferSizeFor(file));
     int lines = 0;
     char last = '\n';
     size_t read;

@@ -1,6 +1,9 @@
 // Reading a project file into a new project, or importing the physical inputs of another
 // project file into the open one.
 
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
 #include <wx/filename.h>
 #include <wx/log.h>
 
@@ -86,16 +89,41 @@ void ReadFluxData(const TiXmlElement& root, ModelData& data, bool importing)
                  [&](const TiXmlElement& section) { ReadFluxSection(section, data, importing); });
 }
 
-// The first constituent of the open project with that name or, failing that, that ID. A blank
-// ID identifies nothing: constituents without an ID would otherwise all match each other.
-Constituent* FindImportTarget(const ModelData& data, const wxString& name, const wxString& id)
-{
-    for (const auto& constituent : data.Constituents) {
-        if (constituent->ConstituentName == name || (!id.empty() && constituent->ConstituentID == id))
-            return constituent.get();
+// The constituents of the open project by name and by ID, each to the first in list order, so
+// that matching an imported file's constituents takes time in proportion to the two lists.
+class ImportTargets {
+public:
+    explicit ImportTargets(const ModelData& data) : data_(data)
+    {
+        for (size_t i = 0; i < data.Constituents.size(); ++i) {
+            byName_.emplace(data.Constituents[i]->ConstituentName, i);
+            byId_.emplace(data.Constituents[i]->ConstituentID, i);
+        }
     }
-    return nullptr;
-}
+
+    // The first constituent with that name or that ID. A blank ID identifies nothing:
+    // constituents without an ID would otherwise all match each other.
+    Constituent* Find(const wxString& name, const wxString& id) const
+    {
+        size_t first = Index(byName_, name);
+        if (!id.empty())
+            first = std::min(first, Index(byId_, id));
+        return first < data_.Constituents.size() ? data_.Constituents[first].get() : nullptr;
+    }
+
+private:
+    using Positions = std::unordered_map<wxString, size_t>;
+
+    size_t Index(const Positions& positions, const wxString& key) const
+    {
+        const auto found = positions.find(key);
+        return found == positions.end() ? data_.Constituents.size() : found->second;
+    }
+
+    const ModelData& data_;
+    Positions byName_;
+    Positions byId_;
+};
 
 void ReadNewConstituent(const TiXmlElement& element, const wxString& name, const wxString& id,
                         ModelData& data)
@@ -113,18 +141,18 @@ void ReadNewConstituent(const TiXmlElement& element, const wxString& name, const
 
 // Returns false when importing and the constituent matches none of the open project: the rest
 // of its list is then skipped.
-bool ReadConstituent(const TiXmlElement& element, ModelData& data, bool importing)
+bool ReadConstituent(const TiXmlElement& element, ModelData& data, const ImportTargets* targets)
 {
     wxString name;
     wxString id;
     const ElementReader read(element);
     read("ConstituentName", name);
     read("ConstituentID", id);
-    if (!importing) {
+    if (!targets) {
         ReadNewConstituent(element, name, id, data);
         return true;
     }
-    Constituent* target = FindImportTarget(data, name, id);
+    Constituent* target = targets->Find(name, id);
     if (!target)
         return false;
     ConstituentPropertyFields(*target, read);
@@ -133,10 +161,14 @@ bool ReadConstituent(const TiXmlElement& element, ModelData& data, bool importin
 
 void ReadConstituents(const TiXmlElement& root, ModelData& data, bool importing)
 {
+    // An import changes no name or ID of the open project, so the index stays valid throughout.
+    std::optional<ImportTargets> targets;
+    if (importing)
+        targets.emplace(data);
     ForEachChild(root, "Constituents", [&](const TiXmlElement& list) {
         for (const TiXmlElement* element = list.FirstChildElement("Constituent"); element;
              element = element->NextSiblingElement("Constituent")) {
-            if (!ReadConstituent(*element, data, importing))
+            if (!ReadConstituent(*element, data, targets ? &*targets : nullptr))
                 break;
         }
     });

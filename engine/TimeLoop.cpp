@@ -12,6 +12,7 @@
 #include "engine/Preparation.h"
 #include "engine/RunGuards.h"
 #include "engine/RunObserver.h"
+#include "engine/RunSize.h"
 
 namespace {
 
@@ -251,7 +252,8 @@ void TimeLoop::NotifyStepProgress()
 RunOutcome RunTimeLoop(ModelData& project, RunObserver& observer, wxConfigBase* settings)
 {
     ResolveNumericalSettings(project, settings);
-    if (!CheckRunLength(project, observer) || !CheckSegmentation(project, observer))
+    if (!CheckRunLength(project, observer) || !CheckSegmentation(project, observer) ||
+        !CheckRunFits(project, observer, SystemRunLimits()))
         return RunOutcome::Failed;
     TimeLoop loop(project, observer);
     return loop.Run();

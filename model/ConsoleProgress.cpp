@@ -41,10 +41,12 @@ void ConsoleProgress::Update(const wxModelNotice& notice)
 
 void ConsoleProgress::Write()
 {
-    const int percent = range_ > 0 ? std::clamp(position_ * 100 / range_, 0, 100) : 0;
-    char share[8];
-    std::snprintf(share, sizeof share, "%3d%%  ", percent);
-    std::string line = share + text_;
+    // In floating point: a position of millions of days times 100 overflows an int.
+    const double share = range_ > 0 ? std::clamp(100.0 * position_ / range_, 0.0, 100.0) : 0.0;
+    const int percent = static_cast<int>(share);
+    char shown[8];
+    std::snprintf(shown, sizeof shown, "%3d%%  ", percent);
+    std::string line = shown + text_;
     const size_t length = line.size();
     // Blank out what is left of a longer previous line.
     line.append(shownLength_ > length ? shownLength_ - length : 0, ' ');

@@ -57,6 +57,65 @@ TEST(HostileProjectFile, NestingUpToTheBoundStillReads)
     }
 }
 
+// Forty thousand constituents and references, as a framework file may bring: every one finds its
+// match, and the first match in list order wins where a name and an ID point to different ones.
+TEST(HostileProjectFile, ALargeImportMatchesLikeTheListOrder)
+{
+    const int count = 40000;
+    ModelData open(kEditorDataVersion);
+    ReferenceList references;
+    for (int i = 0; i < count; ++i) {
+        auto constituent = std::make_unique<Constituent>();
+        constituent->ConstituentName = wxString::Format("C%d", i);
+        constituent->ConstituentID = wxString::Format("ID%d", i);
+        open.Constituents.push_back(std::move(constituent));
+        references.References.push_back(std::make_unique<Reference>());
+        references.References.back()->ID = i + 1;
+        references.AddReferenceField(i + 1, wxString::Format("Field %d", i), "");
+    }
+    open.Constituents.push_back(std::make_unique<Constituent>());
+    open.Constituents.back()->ConstituentName = "C5";  // a second C5: never the one matched
+
+    std::string constituents;
+    std::string fileReferences;
+    std::string links;
+    for (int i = count - 1; i >= 0; --i) {
+        const std::string n = std::to_string(i);
+        constituents += "<Constituent><ConstituentName>C" + n + "</ConstituentName><HenrysLawConstant>" + n +
+                        ".5</HenrysLawConstant></Constituent>";
+        fileReferences += "<Reference><ID>" + n + "</ID><Short>s" + n + "</Short></Reference>";
+        links += "<Field><ID>" + n + "</ID><FieldName>Kow</FieldName></Field>";
+    }
+    // Named like the 9th, identified like the 3rd: the 3rd comes first in the list.
+    constituents += "<Constituent><ConstituentName>C9</ConstituentName><ConstituentID>ID3</ConstituentID>"
+                    "<MolecularWeight>77</MolecularWeight></Constituent>";
+    const std::string text = ProjectDocument("<Constituents>" + constituents + "</Constituents><References>" +
+                                             fileReferences + "</References><ReferenceFields>" + links +
+                                             "</ReferenceFields><FluxData><SolidsFlux/></FluxData>");
+    TempDir folder;
+    const std::string path = folder.file("import.st1");
+    WriteTextFile(path, text);
+
+    ASSERT_TRUE(open.ReadProjectFile(path, true));
+    ASSERT_TRUE(references.ReadReferences(path, true));
+
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(open.Constituents[i]->HenrysLawConstant, i + 0.5) << i;
+    EXPECT_EQ(open.Constituents[count]->HenrysLawConstant, Constituent().HenrysLawConstant);
+    EXPECT_EQ(open.Constituents[3]->MolecularWeight, 77);
+    EXPECT_NE(open.Constituents[9]->MolecularWeight, 77);
+    ASSERT_EQ(references.References.size(), 2u * count);
+    ASSERT_EQ(references.ReferenceFields.size(), 2u * count);
+    // The file's reference i, listed at position count - 1 - i, became ID 2 * count - i, and so did
+    // the link to it.
+    for (int i = 0; i < count; ++i) {
+        const int position = count + (count - 1 - i);
+        ASSERT_EQ(references.References[position]->ID, 2 * count - i) << i;
+        ASSERT_EQ(references.References[position]->Short, wxString::Format("s%d", i));
+        ASSERT_EQ(references.ReferenceFields[position]->ID, 2 * count - i) << i;
+    }
+}
+
 struct NameBytes {
     const char* label;
     std::string bytes;

@@ -6,34 +6,9 @@
 #include <tinyxml.h>
 
 #include "data/XmlNesting.h"
+#include "tests/fuzz/XmlTreeDepth.h"
 
 namespace {
-
-// The depth of the deepest element TinyXML linked into the document, found without recursion.
-int TreeDepth(const TiXmlDocument& document)
-{
-    int deepest = 0;
-    int depth = 0;
-    const TiXmlNode* node = document.FirstChild();
-    while (node) {
-        if (node->ToElement())
-            deepest = std::max(deepest, depth + 1);
-        if (node->FirstChild() && node->ToElement()) {
-            node = node->FirstChild();
-            ++depth;
-            continue;
-        }
-        while (node && !node->NextSibling()) {
-            node = node->Parent();
-            --depth;
-            if (node == &document)
-                node = nullptr;
-        }
-        if (node)
-            node = node->NextSibling();
-    }
-    return deepest;
-}
 
 struct NestingCase {
     const char* label;
@@ -68,7 +43,7 @@ TEST_P(XmlNesting, CountsWhatTinyXmlBuilds)
     EXPECT_EQ(DeepestXmlNesting(c.text), c.depth);
     TiXmlDocument document;
     document.Parse(c.text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    EXPECT_LE(TreeDepth(document), DeepestXmlNesting(c.text));
+    EXPECT_LE(XmlTreeDepth(document), DeepestXmlNesting(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, XmlNesting, ::testing::ValuesIn(kCases),

@@ -82,4 +82,22 @@ TEST(LineReaderTest, CountsLikeItReads)
     }
 }
 
+// The buffer is sized to the file when it is opened; a file that grew since is still read whole.
+TEST(LineReaderTest, ReadsAFileThatGrewAfterOpening)
+{
+    TempDir folder;
+    const std::string path = folder.file("growing.txt");
+    WriteTextFile(path, "first\n");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    ASSERT_TRUE(file);
+    LineReader reader(file.get());
+    const std::string longLine(100000, 'x');
+    WriteTextFile(path, "first\nsecond\n" + longLine + "\nlast");
+
+    std::vector<std::string> lines;
+    for (std::string_view line; reader.Next(line);)
+        lines.emplace_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", longLine, "last"}));
+}
+
 }  // namespace
