@@ -22,15 +22,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # links of the help open with xdg-open.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gnuplot-nox | gnuplot")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "imagemagick, ffmpeg, xdg-utils")
-# Continuation lines of a Debian description start with one blank; "." stands for an empty line.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Rivo simulates the fate and transport of contaminants in a stream reach:
- dissolved and sorbed to particles, in the water column and in an active
- sediment bed, in one dimension and in time, with decay, volatilization,
- settling, burial, resuspension, pore-water exchange and time-varying loadings.
- .
- The package holds the model program rivomdl, which runs a project file in a
- progress window or in batch mode, and the editor rivoui, which builds
- projects, runs the model and shows the results as tables and plots.")
+# The long description; CPack puts the summary above it and indents it as Debian wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Rivo simulates the fate and transport of contaminants in a stream reach:
+dissolved and sorbed to particles, in the water column and in an active
+sediment bed, in one dimension and in time, with decay, volatilization,
+settling, burial, resuspension, pore-water exchange and time-varying loadings.
+
+The package holds the model program rivomdl, which runs a project file in a
+progress window or in batch mode, and the editor rivoui, which builds
+projects, runs the model and shows the results as tables and plots.")
 
 include(CPack)

@@ -5,6 +5,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
+#include "data/FileProblem.h"
 #include "data/UnitsException.h"
 #include "editor/EditorState.h"
 #include "editor/Identifiers.h"
@@ -33,6 +34,23 @@ wxString ProjectOfResults(const wxString& resultsPath)
 {
     const wxFileName results(resultsPath);
     return results.GetPathWithSep() + results.GetName() + ".st1";
+}
+
+// A bare name typed into the save dialog gets the project extension, so that Open lists the file.
+// The dialog asked about replacing the name as typed; a file under the completed name is asked
+// about here. Empty when the user keeps that file.
+wxString CompletedProjectPath(wxWindow* parent, const wxString& typed)
+{
+    wxFileName name(typed);
+    if (name.HasExt())
+        return typed;
+    name.SetExt("st1");
+    const wxString path = name.GetFullPath();
+    if (wxFileName::Exists(path) &&
+        wxMessageBox(wxString::Format("%s already exists.\nDo you want to replace it?", path),
+                     "Rivo - Save As", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent) != wxYES)
+        return wxString();
+    return path;
 }
 
 }  // namespace
@@ -73,17 +91,30 @@ bool wxMainFrame::SaveProject(bool toTemp)
     return true;
 }
 
-bool wxMainFrame::SaveProjectAs()
+// The file a never-saved project is to be written to; empty when the user cancels.
+wxString wxMainFrame::ChooseProjectFileToSave()
 {
     const FileChoice choice = chooser_->ChooseFileToSave(
         this, "Select a file to save the model input:", kProjectWildcard);
-    if (choice.Path.empty() || !WriteProjectAndReferences(choice.Path))
+    return choice.Path.empty() ? wxString() : CompletedProjectPath(this, choice.Path);
+}
+
+bool wxMainFrame::SaveProjectAs()
+{
+    const wxString path = ChooseProjectFileToSave();
+    return !path.empty() && SaveProjectTo(path);
+}
+
+// Writes the project and its references to `path`, which becomes the project's file.
+bool wxMainFrame::SaveProjectTo(const wxString& path)
+{
+    if (!WriteProjectAndReferences(path))
         return false;
-    state_.SetProjectFile(choice.Path);
+    state_.SetProjectFile(path);
     state_.SetModified(false);
     state_.SetNeverSaved(false);
     if (recent_)
-        recent_->Add(choice.Path);
+        recent_->Add(path);
     return true;
 }
 
@@ -94,15 +125,15 @@ void wxMainFrame::NewProject()
     state_.SetProjectFile(wxString());
     state_.SetModified(false);
     EnableReferenceEditing(false);
+    EnableResults(false);
 }
 
 bool wxMainFrame::OpenProject(const wxString& path, bool askSave, bool showResults)
 {
     if (askSave && !AskToSaveChanges())
         return false;
-    if (!wxFileName::FileExists(path)) {
-        wxLogError("The input file does not exist in the same directory. This file must exist in "
-                   "order to view the results properly.");
+    if (const wxString problem = FileOpenProblem(path); !problem.empty()) {
+        wxLogError("The project file %s cannot be opened: %s.", path, problem);
         if (!book_)
             NewProject();
         return false;
@@ -124,11 +155,11 @@ bool wxMainFrame::OpenProject(const wxString& path, bool askSave, bool showResul
         state_.SetProjectFile(path);
         state_.SetModified(false);
         EnableReferenceEditing(false);
-        if (wxFileName::FileExists(ResultsFileOf(path))) {
-            EnableResults(true);
-            if (showResults)
-                ViewResults();
-        }
+        // Results follow the project now open, whatever the last run was.
+        const bool hasResults = wxFileName::FileExists(ResultsFileOf(path));
+        EnableResults(hasResults);
+        if (hasResults && showResults)
+            ViewResults();
         return true;
     } catch (const wxUnitsException&) {
         throw;
@@ -142,7 +173,8 @@ void wxMainFrame::OnNew(wxCommandEvent&)
     if (state_.IsModified()) {
         switch (AskSaveChanges(this, "Do you wish to save the changes to the current file?")) {
         case wxYES:
-            if (!WriteProjectAndReferences(state_.ProjectFile()))
+            if (state_.ProjectFile().empty() ? !SaveProjectAs()
+                                             : !WriteProjectAndReferences(state_.ProjectFile()))
                 return;
             break;
         case wxNO:
@@ -188,22 +220,28 @@ void wxMainFrame::OnRecentFile(wxCommandEvent& event)
         recent_->Add(path);
 }
 
-// The closing dialogue's save: to the project's own file, never asking for a new name.
+// The closing dialogue's save: to the project's own file, or to the file the user names for a
+// project that has none; cancelling that question keeps the window open.
 bool wxMainFrame::SaveBeforeClosing()
 {
     switch (AskSaveChanges(this, "Do you wish to save the changes before exiting?")) {
-    case wxYES:
+    case wxYES: {
         if (state_.IsFramework()) {
             ShowNotAvailable("Saving to the framework's files");
             return true;
         }
-        if (state_.Project().WriteProjectFile(state_.ProjectFile())) {
-            state_.References().WriteReferences(state_.ProjectFile());
+        const wxString path =
+            state_.ProjectFile().empty() ? ChooseProjectFileToSave() : state_.ProjectFile();
+        if (path.empty())
+            return false;
+        if (state_.Project().WriteProjectFile(path)) {
+            state_.References().WriteReferences(path);
             return true;
         }
         return wxMessageBox("An error occurred while saving the data file. Would you like to exit "
                             "anyway?",
                             "Error Saving Data", wxYES_NO | wxICON_ERROR, this) == wxYES;
+    }
     case wxNO:
         return true;
     default:

@@ -1,7 +1,11 @@
 // The Model menu of the main window: running the model program on the project, its execution
 // options, and the way to the results.
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <wx/choicdlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
@@ -10,6 +14,8 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "data/AtomicFile.h"
+#include "data/FileProblem.h"
 #include "editor/EditorState.h"
 #include "editor/Identifiers.h"
 #include "editor/ModelProgram.h"
@@ -45,6 +51,32 @@ void ReportModelOutcome(int exitCode, const wxString& errorFile)
         wxLogError("The model program ended unexpectedly (exit code %i).", exitCode);
     if (wxFileName::FileExists(errorFile))
         wxRemoveFile(errorFile);
+}
+
+// Moves a finished run's results over the project's results file: a rename where both lie on one
+// file system, otherwise a copy that replaces the target only once it is whole. The source is
+// gone afterwards either way; false, with the target and the system's reason, when the target
+// could not be written.
+bool MoveResults(const wxString& from, const wxString& to, wxString* problem)
+{
+    if (std::rename(from.fn_str(), to.fn_str()) == 0)
+        return true;
+    bool moved = false;
+    if (errno == EXDEV) {
+        std::ifstream source(from.fn_str().data(), std::ios::binary);
+        AtomicFile target(to);
+        if (target.Stream()) {
+            char buffer[1 << 16];
+            while (source.read(buffer, sizeof buffer) || source.gcount() > 0)
+                std::fwrite(buffer, 1, static_cast<size_t>(source.gcount()), target.Stream());
+        }
+        moved = source.is_open() && !source.bad() && target.Commit();
+        *problem = source.is_open() ? target.Error() : from + ": " + FileOpenProblem(from);
+    } else {
+        *problem = to + ": " + wxString::FromUTF8(std::strerror(errno));
+    }
+    std::remove(from.fn_str());
+    return moved;
 }
 
 bool NewerThan(const wxString& path, const wxString& other)
@@ -158,10 +190,13 @@ void wxMainFrame::FinishTemporaryRun(int exitCode, const wxString& rememberedPat
         return;
     const wxString temporaryProject = state_.ProjectFile();
     const wxString temporaryResults = ResultsFileOf(temporaryProject);
+    wxString problem;
     if (!rememberedPath.empty() &&
-        wxCopyFile(temporaryResults, ResultsFileOf(rememberedPath), true))
-        wxRemoveFile(temporaryResults);
-    wxRemoveFile(temporaryProject);
+        !MoveResults(temporaryResults, ResultsFileOf(rememberedPath), &problem)) {
+        wxLogError("The results of the run could not be stored beside the project.\n%s", problem);
+        EnableResults(wxFileName::FileExists(ResultsFileOf(rememberedPath)));
+    }
+    std::remove(temporaryProject.fn_str());
 }
 
 void wxMainFrame::ViewResults()

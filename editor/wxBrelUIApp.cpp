@@ -20,6 +20,22 @@ namespace {
 // Outcomes of a process that did not open the main window.
 constexpr int kHandOverFailed = 1;
 constexpr int kModeNotAvailable = 1;
+// How long a second instance waits for the first to listen, and how often it tries.
+constexpr long kFirstInstanceWaitMs = 10000;
+constexpr unsigned long kHandOverRetryMs = 100;
+
+// A second instance never ends silently: the user learns that the file was not opened.
+void ReportHandOverFailure(const wxString& file)
+{
+    const wxString what = file.empty() ? wxString("Rivo is already running but does not answer.")
+                                       : wxString::Format("Rivo is already running but does not "
+                                                          "answer, so %s was not opened.",
+                                                          file);
+    std::fprintf(stderr, "rivoui: %s\n", static_cast<const char*>(what.utf8_str()));
+    wxMessageBox(what + "\nClose the other Rivo window and try again.", "Rivo is already running",
+                 wxOK | wxICON_ERROR | wxCENTRE);
+}
+
 
 wxString RunErrorLogPath(const wxString& outputBase)
 {
@@ -47,19 +63,29 @@ bool wxBrelUIApp::OnInit()
     programFolder_ = ProgramFolder();
     wxSetWorkingDirectory(programFolder_);
 
-    lock_ = std::make_unique<wxSingleInstanceChecker>();
-    lock_->Create(SingleInstanceLockName(wxGetUserId(), programFolder_));
-    if (lock_->IsAnotherRunning()) {
+    // A first instance that has only just started holds the lock before it listens: the second
+    // keeps trying for a while, and becomes the first itself if the lock comes free meanwhile.
+    const wxLongLong deadline = wxGetLocalTimeMillis() + kFirstInstanceWaitMs;
+    for (;;) {
+        lock_ = CreateInstanceLock(programFolder_);
+        if (!lock_->IsAnotherRunning()) {
+            StartFirstInstance(request_, options, defaultSolidsBalanceType);
+            return true;
+        }
         if (request_.IsFramework()) {
             wxMessageBox("Another instance of the Rivo model is currently running. Please close "
                          "the previous instance.",
                          "Rivo is already running", wxOK | wxCENTRE);
-        } else if (!HandOver(request_)) {
-            exitCode_ = kHandOverFailed;
+            return true;
         }
-        return true;
+        if (HandOver(request_))
+            return true;
+        if (wxGetLocalTimeMillis() > deadline)
+            break;
+        wxMilliSleep(kHandOverRetryMs);
     }
-    StartFirstInstance(request_, options, defaultSolidsBalanceType);
+    ReportHandOverFailure(request_.FileArgument);
+    exitCode_ = kHandOverFailed;
     return true;
 }
 

@@ -61,6 +61,8 @@ private:
     void Replace(std::unique_ptr<ModelData> project, std::unique_ptr<ReferenceList> references);
     void EnableResults(bool enable);
     bool AskToSaveChanges();
+    wxString ChooseProjectFileToSave();
+    bool SaveProjectTo(const wxString& path);
     bool WriteProjectAndReferences(const wxString& path);
     bool SaveBeforeClosing();
     SaveChoice ChooseHowToSave();
