@@ -1,5 +1,6 @@
 // The menu bar of the main window. Interactive mode edits project files; framework mode edits
-// the framework's files and has no Model menu.
+// the framework's files and has no Model menu. Every menu and item has a mnemonic of its own
+// within its menu, so the keyboard reaches all of them (Alt+F, then N).
 
 #include <wx/menu.h>
 
@@ -22,10 +23,10 @@ void Append(wxMenu* menu, int id, const wxString& label, const wxString& help, c
 wxMenu* ModelMenu()
 {
     auto* menu = new wxMenu;
-    Append(menu, ID_RUN, "Run\tF5", "Run Rivo", wxART_GO_FORWARD);
-    Append(menu, ID_RESULTS, "Results\tF6", "View the model results", wxART_REPORT_VIEW);
+    Append(menu, ID_RUN, "&Run\tF5", "Run Rivo", wxART_GO_FORWARD);
+    Append(menu, ID_RESULTS, "R&esults\tF6", "View the model results", wxART_REPORT_VIEW);
     menu->AppendSeparator();
-    Append(menu, ID_EXECUTION_OPTIONS, "Execution Options", "View/modify application options",
+    Append(menu, ID_EXECUTION_OPTIONS, "E&xecution Options", "View/modify application options",
            wxART_EXECUTABLE_FILE);
     menu->Enable(ID_RESULTS, false);
     return menu;
@@ -34,8 +35,8 @@ wxMenu* ModelMenu()
 wxMenu* ReferencesMenu()
 {
     auto* menu = new wxMenu;
-    Append(menu, ID_VIEW_REFERENCES, "View\tF4", "View/modify references", wxART_HELP_BOOK);
-    Append(menu, ID_EDIT_REFERENCE, "Add/Edit\tF2", "Add/edit a reference", wxART_EDIT);
+    Append(menu, ID_VIEW_REFERENCES, "&View\tF4", "View/modify references", wxART_HELP_BOOK);
+    Append(menu, ID_EDIT_REFERENCE, "&Add/Edit\tF2", "Add/edit a reference", wxART_EDIT);
     menu->Enable(ID_EDIT_REFERENCE, false);
     return menu;
 }
@@ -43,9 +44,9 @@ wxMenu* ReferencesMenu()
 wxMenu* OptionsMenu()
 {
     auto* menu = new wxMenu;
-    Append(menu, ID_DEFAULT_SETTINGS, "Default Numerical Solution Settings",
+    Append(menu, ID_DEFAULT_SETTINGS, "&Default Numerical Solution Settings",
            "View/modify default settings for numerical solution schemes", wxART_LIST_VIEW);
-    Append(menu, ID_PROJECT_SETTINGS, "Project Numerical Solution Settings",
+    Append(menu, ID_PROJECT_SETTINGS, "&Project Numerical Solution Settings",
            "View/modify project settings for numerical solution schemes", wxART_LIST_VIEW);
     return menu;
 }
@@ -53,9 +54,9 @@ wxMenu* OptionsMenu()
 wxMenu* HelpMenu()
 {
     auto* menu = new wxMenu;
-    Append(menu, ID_HELP_CONTENTS, "Contents\tF1", "Help file contents", wxART_HELP);
+    Append(menu, ID_HELP_CONTENTS, "&Contents\tF1", "Help file contents", wxART_HELP);
     menu->AppendSeparator();
-    Append(menu, ID_ABOUT, "About", "About Rivo", wxART_INFORMATION);
+    Append(menu, ID_ABOUT, "&About", "About Rivo", wxART_INFORMATION);
     return menu;
 }
 
@@ -66,33 +67,33 @@ void wxMainFrame::BuildMenus()
     const bool framework = state_.IsFramework();
     auto* file = new wxMenu;
     if (framework) {
-        Append(file, ID_IMPORT, "Import\tCtrl-I", "Import an existing project file",
+        Append(file, ID_IMPORT, "&Import\tCtrl-I", "Import an existing project file",
                wxART_FILE_OPEN);
         file->AppendSeparator();
     } else {
-        Append(file, ID_NEW, "New\tCtrl-N", "Start a new data file", wxART_NEW);
-        Append(file, ID_OPEN, "Open\tCtrl-O", "Open an existing data file", wxART_FILE_OPEN);
+        Append(file, ID_NEW, "&New\tCtrl-N", "Start a new data file", wxART_NEW);
+        Append(file, ID_OPEN, "&Open\tCtrl-O", "Open an existing data file", wxART_FILE_OPEN);
         file->AppendSeparator();
     }
-    Append(file, ID_SAVE, "Save\tCtrl-S", "Save the current data file", wxART_FILE_SAVE);
+    Append(file, ID_SAVE, "&Save\tCtrl-S", "Save the current data file", wxART_FILE_SAVE);
     if (framework) {
-        Append(file, ID_SAVE_AND_EXIT, "Save and Exit",
+        Append(file, ID_SAVE_AND_EXIT, "Save an&d Exit",
                "Save the current data file and exit the application", wxART_FILE_SAVE);
     } else {
-        Append(file, ID_SAVE_AS, "Save As...\tCtrl-Shift-S",
+        Append(file, ID_SAVE_AS, "Save &As...\tCtrl-Shift-S",
                "Save the current data file to a new location", wxART_FILE_SAVE_AS);
         recent_ = std::make_unique<RecentFileList>(file, file->GetMenuItemCount());
     }
     file->AppendSeparator();
-    Append(file, ID_EXIT, "Exit", "Exit the application", wxART_QUIT);
+    Append(file, ID_EXIT, "E&xit", "Exit the application", wxART_QUIT);
 
     auto* bar = new wxMenuBar;
-    bar->Append(file, "File");
+    bar->Append(file, "&File");
     if (!framework)
-        bar->Append(ModelMenu(), "Model");
-    bar->Append(ReferencesMenu(), "References");
-    bar->Append(OptionsMenu(), "Options");
-    bar->Append(HelpMenu(), "Help");
+        bar->Append(ModelMenu(), "&Model");
+    bar->Append(ReferencesMenu(), "&References");
+    bar->Append(OptionsMenu(), "&Options");
+    bar->Append(HelpMenu(), "&Help");
     SetMenuBar(bar);
     if (recent_)
         recent_->Load(*OpenSettings());

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/snglinst.h>
 #include <wx/utils.h>
 
 #include "editor/AppEvents.h"
@@ -147,6 +148,16 @@ wxString IpcServiceName(const wxString& folder, const wxString& programFolder)
     if (service.utf8_string().size() >= sizeof(sockaddr_un::sun_path))
         return wxString();
     return service;
+}
+
+std::unique_ptr<wxSingleInstanceChecker> CreateInstanceLock(const wxString& programFolder)
+{
+    const wxString folder = IpcFolder();
+    wxString problem;
+    auto lock = std::make_unique<wxSingleInstanceChecker>();
+    lock->Create(SingleInstanceLockName(wxGetUserId(), programFolder),
+                 PrepareIpcFolder(folder, &problem) ? folder : wxString());
+    return lock;
 }
 
 wxConnectionBase* wxBrelServer::OnAcceptConnection(const wxString& topic)

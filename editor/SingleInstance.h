@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <wx/ipc.h>
 #include <wx/string.h>
 
 class wxEvtHandler;
+class wxSingleInstanceChecker;
 
 // One interactive editor per user and program folder. The first instance holds a lock and
 // listens on a Unix-domain socket in a folder only its user can enter; a second instance hands
@@ -15,7 +17,8 @@ inline const char* const kIpcTopic = "IPC TOPIC";
 // The lock name: the user's login name and the program folder, path separators made "_".
 wxString SingleInstanceLockName(const wxString& user, const wxString& programFolder);
 
-// The folder of the socket: "$XDG_RUNTIME_DIR/rivo", or "/tmp/rivo-<uid>" without a runtime folder.
+// The folder of the socket and the lock: "$XDG_RUNTIME_DIR/rivo", or "/tmp/rivo-<uid>" without a
+// runtime folder.
 wxString IpcFolder();
 // Creates the folder if needed and checks that it is a real folder (not a link), owned by this
 // user, that no one else may enter. Otherwise `problem` says why and the result is false.
@@ -23,6 +26,10 @@ bool PrepareIpcFolder(const wxString& folder, wxString* problem);
 // The socket of the instance for `programFolder` in `folder` (empty when the path is too long
 // for a socket).
 wxString IpcServiceName(const wxString& folder, const wxString& programFolder);
+
+// The lock of one interactive editor per user and program folder, in the IPC folder (in the home
+// folder when that folder cannot be made safe). Another process holds it when IsAnotherRunning().
+std::unique_ptr<wxSingleInstanceChecker> CreateInstanceLock(const wxString& programFolder);
 
 // The window that receives the requests, or null while there is none.
 using RequestTarget = std::function<wxEvtHandler*()>;

@@ -36,7 +36,6 @@ void ReportHandOverFailure(const wxString& file)
                  wxOK | wxICON_ERROR | wxCENTRE);
 }
 
-
 wxString RunErrorLogPath(const wxString& outputBase)
 {
     return outputBase + ".err";

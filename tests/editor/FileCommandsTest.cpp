@@ -137,15 +137,26 @@ TEST_F(FileCommandsTest, OpeningAResultsFileOpensItsProjectAndOffersResults)
     EXPECT_EQ(frame_->RecentFiles()->Files()[0], project);
 }
 
-TEST_F(FileCommandsTest, MissingFileIsReportedAndTheProjectStays)
+TEST_F(FileCommandsTest, MissingFileOrFolderIsReportedByNameAndTheProjectStays)
 {
     OpenMainWindow();
     Type(Find<wxWindow>(kTimeStepBox), "4");
-    EXPECT_FALSE(frame_->OpenProject(files_.file("gone.st1"), false, false));
-    ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_EQ(Errors()[0], "The input file does not exist in the same directory. This file must "
-                           "exist in order to view the results properly.");
-    EXPECT_EQ(TimeStepText(), "4");
+    const struct {
+        wxString path;
+        const char* reason;
+    } cases[] = {
+        {files_.file("gone.st1"), "No such file or directory"},
+        {files_.path(), "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const size_t before = Errors().size();
+        EXPECT_FALSE(frame_->OpenProject(c.path, false, false));
+        ASSERT_EQ(Errors().size(), before + 1);
+        EXPECT_EQ(Errors().back(),
+                  "The project file " + c.path.utf8_string() + " cannot be opened: " + c.reason + ".");
+        EXPECT_EQ(TimeStepText(), "4");
+    }
 }
 
 TEST_F(FileCommandsTest, FileThatIsNoProjectLeavesTheOpenProjectAlone)
@@ -193,10 +204,63 @@ TEST_F(FileCommandsTest, ClosingWithNoLeavesTheFileAndYesWritesIt)
     EXPECT_NE(Read(path).find("<TimeStep>0.2</TimeStep>"), std::string::npos);
 }
 
-TEST_F(FileCommandsTest, ClosingAnUntitledProjectWithYesOffersToExitAnyway)
+// "Yes, save" for a project without a file asks for one, as Save does; cancelling that question
+// cancels the command, and a name given saves there before the command goes on.
+struct UntitledCase {
+    const char* name;
+    bool closing;  // else New
+    bool fileGiven;
+};
+
+class UntitledSaveTest : public FileCommandsTest,
+                         public testing::WithParamInterface<UntitledCase> {};
+
+TEST_P(UntitledSaveTest, YesAsksForAFile)
+{
+    const UntitledCase& c = GetParam();
+    OpenMainWindow();
+    Type(Find<wxWindow>(kTimeStepBox), "4");
+    const wxString path = files_.file("kept.st1");
+    if (c.fileGiven)
+        chooser_->Answer(path);
+    else
+        chooser_->Cancel();
+    bool closed = false;
+    if (c.closing) {
+        wxTEST_DIALOG(closed = CloseMainWindow(), AnswerMessage(wxYES));
+    } else {
+        wxTEST_DIALOG(Command(ID_NEW), AnswerMessage(wxYES));
+    }
+    EXPECT_EQ(chooser_->Messages().size(), 1u);
+    EXPECT_EQ(FileExists(path.utf8_string()), c.fileGiven);
+    if (c.fileGiven) {
+        EXPECT_NE(Read(path).find("<TimeStep>4</TimeStep>"), std::string::npos);
+    }
+    if (c.closing) {
+        EXPECT_EQ(closed, c.fileGiven);
+    } else {
+        EXPECT_EQ(TimeStepText(), c.fileGiven ? "1" : "4");
+        EXPECT_EQ(state_->IsModified(), !c.fileGiven);
+    }
+    if (!c.fileGiven) {
+        EXPECT_EQ(frame_->GetTitle(), "Rivo - New Project*");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, UntitledSaveTest,
+                         testing::Values(UntitledCase{"CloseWithFile", true, true},
+                                         UntitledCase{"CloseCancelled", true, false},
+                                         UntitledCase{"NewWithFile", false, true},
+                                         UntitledCase{"NewCancelled", false, false}),
+                         [](const testing::TestParamInfo<UntitledCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(FileCommandsTest, ClosingWhenTheSaveFailsOffersToExitAnyway)
 {
     OpenMainWindow();
     Type(Find<wxWindow>(kTimeStepBox), "4");
+    chooser_->Answer(files_.file("no such folder/kept.st1"));
     MessageSeen failure;
     bool closed = true;
     wxTEST_DIALOG(closed = CloseMainWindow(), AnswerMessage(wxYES), AnswerMessage(wxNO, &failure));
@@ -204,6 +268,45 @@ TEST_F(FileCommandsTest, ClosingAnUntitledProjectWithYesOffersToExitAnyway)
     EXPECT_EQ(failure.Caption, "Error Saving Data");
     EXPECT_EQ(failure.Message,
               "An error occurred while saving the data file. Would you like to exit anyway?");
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], "An error occurred while saving the data file.\n" +
+                               files_.file("no such folder/kept.st1") + ": No such file or directory");
+}
+
+TEST_F(FileCommandsTest, SaveAsCompletesABareNameWithTheProjectExtension)
+{
+    OpenMainWindow();
+    Type(Find<wxWindow>(kTimeStepBox), "4");
+    chooser_->Answer(files_.file("creek"));
+    Command(ID_SAVE_AS);
+    const wxString saved = files_.file("creek.st1");
+    EXPECT_TRUE(FileExists(saved.utf8_string()));
+    EXPECT_FALSE(FileExists(files_.file("creek")));
+    EXPECT_EQ(frame_->GetTitle(), "Rivo - " + saved);
+
+    // The dialog asked about "creek" only; replacing "creek.st1" is asked here.
+    Type(Find<wxWindow>(kTimeStepBox), "5");
+    chooser_->Answer(files_.file("creek"));
+    MessageSeen question;
+    wxTEST_DIALOG(Command(ID_SAVE_AS), AnswerMessage(wxNO, &question));
+    EXPECT_EQ(question.Message, saved + " already exists.\nDo you want to replace it?");
+    EXPECT_NE(Read(saved).find("<TimeStep>4</TimeStep>"), std::string::npos);
+    EXPECT_TRUE(state_->IsModified());
+}
+
+TEST_F(FileCommandsTest, ResultsFollowTheOpenProject)
+{
+    OpenMainWindow();
+    const wxString withResults = CopyProject("run.st1");
+    WriteTextFile(files_.file("run.ac2"), "0.000000,m,6,3.000000,day\r\n");
+    const wxString without = CopyProject("plain.st1");
+    ASSERT_TRUE(frame_->OpenProject(withResults, false, false));
+    EXPECT_TRUE(MenuEnabled(ID_RESULTS));
+    ASSERT_TRUE(frame_->OpenProject(without, false, false));
+    EXPECT_FALSE(MenuEnabled(ID_RESULTS));
+    ASSERT_TRUE(frame_->OpenProject(withResults, false, false));
+    Command(ID_NEW);
+    EXPECT_FALSE(MenuEnabled(ID_RESULTS));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main window as it opens: menus, title, status bar, the model book, and what it does with
 // requests handed over by a second instance.
 
+#include <set>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
@@ -63,7 +64,8 @@ TEST_F(MainFrameTest, InteractiveMenusHaveTheirLabelsHelpAndState)
         SCOPED_TRACE(entry.label);
         wxMenuItem* item = bar->FindItem(entry.id);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(Normalised(item->GetItemLabel()), Normalised(entry.label));
+        EXPECT_EQ(Normalised(wxStripMenuCodes(item->GetItemLabel(), wxStrip_Mnemonics)),
+                  Normalised(entry.label));
         EXPECT_EQ(item->GetHelp(), entry.help);
         EXPECT_EQ(item->IsEnabled(), entry.enabled);
         EXPECT_TRUE(item->GetBitmap().IsOk()) << "every fixed item has a small icon";
@@ -84,6 +86,51 @@ TEST_F(MainFrameTest, FrameworkModeHasItsOwnFileMenuAndNoModelMenu)
         EXPECT_EQ(bar->FindItem(id), nullptr) << id;
     EXPECT_EQ(frame_->RecentFiles(), nullptr);
     EXPECT_EQ(frame_->GetTitle(), "Rivo - /f/site.gid");
+}
+
+// The letter after "&" in a label, lower case; 0 when the label has none.
+wxChar Mnemonic(const wxString& label)
+{
+    for (size_t i = 0; i + 1 < label.length(); ++i) {
+        if (label[i] == '&' && label[i + 1] == '&')
+            ++i;
+        else if (label[i] == '&')
+            return wxTolower(label[i + 1]);
+    }
+    return 0;
+}
+
+// Every menu and fixed item is reachable from the keyboard, each by a letter of its own.
+void ExpectDistinctMnemonics(wxMenuBar* bar)
+{
+    std::set<wxChar> titles;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        const wxString title = bar->GetMenuLabel(i);
+        SCOPED_TRACE(title.utf8_string());
+        const wxChar key = Mnemonic(title);
+        EXPECT_NE(key, 0);
+        EXPECT_TRUE(titles.insert(key).second) << "mnemonic used twice in the menu bar";
+        std::set<wxChar> items;
+        for (const wxMenuItem* item : bar->GetMenu(i)->GetMenuItems()) {
+            if (item->IsSeparator() || (item->GetId() >= ID_RECENT_FIRST && item->GetId() <= ID_RECENT_LAST))
+                continue;
+            SCOPED_TRACE(item->GetItemLabel().utf8_string());
+            const wxChar itemKey = Mnemonic(item->GetItemLabel());
+            EXPECT_NE(itemKey, 0);
+            EXPECT_TRUE(items.insert(itemKey).second) << "mnemonic used twice in one menu";
+        }
+    }
+}
+
+TEST_F(MainFrameTest, EveryMenuAndItemHasItsOwnMnemonic)
+{
+    OpenMainWindow();
+    ExpectDistinctMnemonics(frame_->GetMenuBar());
+    frame_->Destroy();
+    frame_ = nullptr;
+    Pump();
+    OpenMainWindow(ProgramFolder(), StartMode::FrameworkEdit, {"/f/site", "/f/out", "s1"});
+    ExpectDistinctMnemonics(frame_->GetMenuBar());
 }
 
 TEST_F(MainFrameTest, FixedSizeWindowWithStatusBarAndBook)

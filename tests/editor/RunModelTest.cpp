@@ -70,6 +70,26 @@ TEST_F(RunModelTest, TemporaryChoiceLeavesTheProjectFileAsItWas)
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));
 }
 
+// Results that cannot be stored beside the project (here a folder holds their name) are reported
+// with the file and the reason, and no temporary file stays behind.
+TEST_F(RunModelTest, TemporaryResultsThatCannotBeStoredAreReportedAndRemoved)
+{
+    const wxString project = CopyProject("creek.st1");
+    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    fs::create_directory(files_.file("creek.ac2"));
+    Type(Find<wxWindow>(kTotalTimeBox), "4");
+    bool succeeded = false;
+    wxTEST_DIALOG(succeeded = frame_->RunModel(), ChooseEntry(1));
+    EXPECT_TRUE(succeeded);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], "The results of the run could not be stored beside the project.\n" +
+                               files_.file("creek.ac2") + ": Is a directory");
+    EXPECT_FALSE(InProgram("temp.st1"));
+    EXPECT_FALSE(InProgram("temp.ac2"));
+    EXPECT_FALSE(MenuEnabled(ID_RESULTS));
+    EXPECT_EQ(frame_->GetTitle(), "Rivo - " + project + "*");
+}
+
 TEST_F(RunModelTest, SaveChoiceWritesTheProjectFirst)
 {
     const wxString project = CopyProject("creek.st1");

@@ -1,10 +1,12 @@
 // One interactive editor per user and program folder: a second start hands its file to the
 // first over the socket and ends.
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 #include <wx/snglinst.h>
 #include <wx/utils.h>
 
@@ -34,6 +36,45 @@ TEST_F(TwoEditorsTest, SecondStartWithAFileMakesTheFirstOpenIt)
     EXPECT_EQ(second.Wait(30), 0);
     EXPECT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project));
     EXPECT_TRUE(first.Running());
+}
+
+// The first editor holds its lock (in the runtime folder, beside the socket) before it listens;
+// a second start in that moment waits for it instead of ending without a word.
+TEST_F(TwoEditorsTest, SecondStartRightAfterTheFirstWaitsForItToListen)
+{
+    const std::string lockFile =
+        home_.file("run/rivo/" + SingleInstanceLockName(wxGetUserId(), ProgramFolder()).utf8_string());
+    ChildProcess first({RivouiPath()}, EditorEnvironment(home_));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!FileExists(lockFile) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(FileExists(lockFile));
+    const std::string project = CopyProject("early.st1");
+    ChildProcess second({RivouiPath(), project}, EditorEnvironment(home_));
+    EXPECT_EQ(second.Wait(60), 0) << second.Stderr();
+    EXPECT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project));
+    for (const auto& entry : std::filesystem::directory_iterator(home_.path()))
+        EXPECT_EQ(entry.path().filename().string().find("BrelModelApp"), std::string::npos)
+            << "no lock file in the home folder";
+}
+
+// Without an answer the second start says why it ends.
+TEST_F(TwoEditorsTest, SecondStartThatCannotHandOverSaysSo)
+{
+    const std::string lockFile =
+        home_.file("run/rivo/" + SingleInstanceLockName(wxGetUserId(), ProgramFolder()).utf8_string());
+    // A first instance that holds the lock and never listens: the lock file names a live process.
+    ChildProcess holder({"/bin/sleep", "60"});
+    std::filesystem::create_directories(home_.file("run/rivo"));
+    std::filesystem::permissions(home_.file("run/rivo"), std::filesystem::perms::owner_all);
+    WriteTextFile(lockFile, std::to_string(holder.Pid()));
+    std::filesystem::permissions(lockFile, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_write);
+    const std::string project = CopyProject("orphan.st1");
+    ChildProcess second({RivouiPath(), project}, EditorEnvironment(home_));
+    EXPECT_TRUE(WaitForWindow(second.Pid(), "Rivo is already running", 60));
+    EXPECT_NE(second.Stderr().find("so " + project + " was not opened"), std::string::npos)
+        << second.Stderr();
 }
 
 TEST_F(TwoEditorsTest, SecondStartWithoutArgumentsOnlyRaisesTheFirst)
@@ -95,8 +136,8 @@ TEST_F(HandOverTest, SecondStartMakesTheFirstAskBeforeOpening)
 {
     const wxString programFolder = ProgramFolder();
     OpenMainWindow(programFolder);
-    wxSingleInstanceChecker lock(SingleInstanceLockName(wxGetUserId(), programFolder));
-    ASSERT_FALSE(lock.IsAnotherRunning());
+    const auto lock = CreateInstanceLock(programFolder);
+    ASSERT_FALSE(lock->IsAnotherRunning());
     const wxString folder = IpcFolder();
     wxString problem;
     ASSERT_TRUE(PrepareIpcFolder(folder, &problem)) << problem;
