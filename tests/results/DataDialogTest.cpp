@@ -1,0 +1,108 @@
+// The tabular results dialog under Xvfb: a virtual grid, CSV through the atomic writer, and the
+// printout's pages in a real print preview.
+
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+#include <wx/print.h>
+
+#include "results/ResultsTable.h"
+#include "results/wxDataDialog.h"
+#include "results/wxDataPrintout.h"
+#include "tests/results/ResultsFixture.h"
+#include "tests/results/ResultsWindows.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// A table of the given size whose cells say where they are.
+class SizedTable : public TableContent {
+public:
+    SizedTable(size_t rows, size_t columns) : rows_(rows), columns_(columns) {}
+    wxString Title() const override { return "Sized"; }
+    size_t RowCount() const override { return rows_; }
+    size_t ColumnCount() const override { return columns_; }
+    wxString RowLabel(size_t row) const override { return ScientificText(static_cast<double>(row)); }
+    wxString ColumnLabel(size_t column) const override { return ScientificText(static_cast<double>(column)); }
+    wxString Cell(size_t row, size_t column) const override { return ScientificText(row * 1000.0 + column); }
+
+private:
+    size_t rows_, columns_;
+};
+
+// Pages of a table as a real preview window counts them; `pages` receives the plan.
+int PreviewPages(const TableContent& table, TablePages* pages)
+{
+    wxPrintData print;
+    print.SetOrientation(wxLANDSCAPE);
+    wxPrintDialogData data(print);
+    auto* shown = new wxDataPrintout(table, "note");
+    auto* preview = new wxPrintPreview(shown, nullptr, &data);
+    EXPECT_TRUE(preview->IsOk());
+    auto* frame = new wxPreviewFrame(preview, nullptr, "Demo Print Preview");
+    frame->Initialize();
+    frame->Show();
+    Pump(200);  // drawing the first page prepares the printout
+    const int count = preview->GetMaxPage();
+    if (pages)
+        *pages = shown->Pages();
+    frame->Destroy();
+    Pump();
+    return count;
+}
+
+TEST(DataDialogTest, GridShowsTheTableWithoutHoldingItsCells)
+{
+    const auto project = MakeViewedProject();
+    project->Results.Times = std::vector<double>(1600, 1.0);
+    auto& water = project->Results.ConstituentResults[0]->WaterSeries;
+    water.assign(1600, NodeRow(1001, 2.5));
+    project->Results.NodeCount = 1001;
+    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), {});
+    EXPECT_EQ(dialog.GetTitle(), "Rivo - Tabular Results");
+    wxGrid* grid = dialog.Grid();
+    EXPECT_EQ(grid->GetNumberRows(), 1600);
+    EXPECT_EQ(grid->GetNumberCols(), 1001);
+    EXPECT_EQ(grid->GetCellValue(1599, 1000), "2.50E+000");
+    EXPECT_EQ(grid->GetColLabelValue(1000), "1.00E+005");  // (1000 - 0.5) × 100 m
+    EXPECT_FALSE(grid->IsEditable());
+}
+
+TEST(DataDialogTest, SaveDataWritesTheCsvAndKeepsAnOldFileWhenItCannot)
+{
+    TempDir folder;
+    const auto project = MakeViewedProject();
+    auto saves = std::make_shared<ScriptedSaves>();
+    ResultsViewHooks hooks;
+    hooks.Chooser = saves;
+    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), hooks);
+
+    saves->Answer(wxString::FromUTF8(folder.file("table")));
+    ASSERT_TRUE(dialog.SaveData());
+    EXPECT_EQ(saves->Messages.at(0), "Select a file name for the image:");
+    EXPECT_EQ(saves->Wildcards.at(0), "Comma Separated Values File (*.csv)|*.csv");
+    const auto lines = SplitLines(ReadTextFile(folder.file("table.csv")));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "Water column values for Benzene (mg/L)");
+    EXPECT_EQ(lines[7], "3.00E+000,3.00E+000,4.00E+000,5.00E+000,6.00E+000,7.00E+000,");
+
+    CollectedErrors errors;
+    saves->Answer(wxString::FromUTF8(folder.file("missing/table.csv")));
+    EXPECT_FALSE(dialog.SaveData());
+    ASSERT_EQ(errors.Messages.size(), 1u);
+    EXPECT_NE(errors.Messages[0].find("missing/table.csv"), std::string::npos) << errors.Messages[0];
+}
+
+TEST(DataDialogTest, PrintoutPagesFollowTheTableSize)
+{
+    TablePages pages(1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(PreviewPages(SizedTable(1, 1), &pages), 1);
+    const size_t rows = pages.RowsPerPage, columns = pages.ColumnsPerPage;
+    ASSERT_GT(rows, 5u);
+    ASSERT_GT(columns, 2u);
+    EXPECT_EQ(PreviewPages(SizedTable(rows, columns), nullptr), 1);
+    EXPECT_EQ(PreviewPages(SizedTable(2 * rows + 1, columns), nullptr), 3);
+    EXPECT_EQ(PreviewPages(SizedTable(rows + 1, columns + 1), nullptr), 4);
+}
+
+}  // namespace

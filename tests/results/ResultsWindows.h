@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+#include <wx/log.h>
+
+#include "results/SavePathChooser.h"
+
+class wxChoice;
+
+// Answers the results windows' save questions with names the test gives, in order.
+class ScriptedSaves : public SavePathChooser {
+public:
+    void Answer(const wxString& path, int filterIndex = 0) { answers_.push_back({path, filterIndex}); }
+    SaveChoice ChooseSavePath(wxWindow*, const wxString& message, const wxString& wildcard) override
+    {
+        Messages.push_back(message);
+        Wildcards.push_back(wildcard);
+        if (answers_.empty())
+            return {};
+        const SaveChoice next = answers_.front();
+        answers_.pop_front();
+        return next;
+    }
+    std::vector<wxString> Messages, Wildcards;
+
+private:
+    std::deque<SaveChoice> answers_;
+};
+
+// Collects the error log while it lives.
+class CollectedErrors : public wxLog {
+public:
+    CollectedErrors() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~CollectedErrors() override { wxLog::SetActiveTarget(previous_); }
+    std::vector<std::string> Messages;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            Messages.push_back(message.utf8_string());
+    }
+
+private:
+    wxLog* previous_;
+};
+
+// Chooses `text` in a drop-down as the user would, so that its handler runs.
+void Pick(wxChoice* choice, const wxString& text);
+// Runs pending events for about `ms` milliseconds.
+void Pump(int ms = 50);
