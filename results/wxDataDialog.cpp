@@ -1,6 +1,8 @@
 #include "results/wxDataDialog.h"
 
+#include <algorithm>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/log.h>
@@ -48,7 +50,10 @@ void wxDataDialog::BuildLayout()
     grid_->SetTable(new ResultsGridTable(*table_), true, wxGrid::wxGridSelectCells);
     grid_->EnableEditing(false);
     grid_->SetColLabelSize(20);
-    grid_->SetRowLabelSize(75);
+    // Labels are bold: wider than the 75 pixels that plain digits would need.
+    wxClientDC labels(grid_);
+    labels.SetFont(grid_->GetLabelFont());
+    grid_->SetRowLabelSize(std::max(75, labels.GetTextExtent("-0.00E+000").x + 12));
     grid_->SetDefaultRowSize(20);
     grid_->SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     grid_->SetRowLabelAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
