@@ -40,6 +40,8 @@ std::vector<Refusal> Refusals()
         {"nested_37421_deep", NestedProject(37421), {"An error occurred while loading the data file."}},
         {"constituent_named_like_the_bed_solids", WithElement(small, "ConstituentName", "SOLIDS IN BED"),
          {ReservedConstituentNameMessage("SOLIDS IN BED").utf8_string()}},
+        {"constituent_name_with_a_line_break", WithElement(small, "ConstituentName", "Tracer&#10;Two"),
+         {"contains a line break"}},
         {"a_billion_segments", WithElement(small, "NumberOfSegments", "1000000000"),
          {"The run needs at least", "1000000001 segments"}},
         {"total_time_of_1e308_days", WithElement(small, "TotalTime", "1e308"),

@@ -26,6 +26,9 @@ const NameCase kNames[] = {
     {"longer_name", "Suspended Solids 2", false},
     {"ordinary_name", "Benzene", false},
     {"empty", "", false},
+    {"line_break_would_split_the_title", "Benzene\nSecond line", true},
+    {"line_break_at_the_end", "Benzene\n", true},
+    {"carriage_return_inside_is_kept", "Benz\rene", false},
 };
 
 class ReservedName : public ::testing::TestWithParam<NameCase> {};
@@ -44,10 +47,16 @@ TEST(ReservedName, NonAsciiLettersDoNotFoldToTheTitle)
     EXPECT_FALSE(IsReservedConstituentName(wxString::FromUTF8("Suspended Solid\xC5\xBF")));
 }
 
-TEST(ReservedName, MessageNamesTheConstituent)
+TEST(ReservedName, MessageNamesTheConstituentAndTheReason)
 {
-    const wxString message = ReservedConstituentNameMessage("solids in BED");
-    EXPECT_NE(message.Find("\"solids in BED\""), wxNOT_FOUND) << message;
+    const wxString solids = ReservedConstituentNameMessage("solids in BED");
+    EXPECT_NE(solids.Find("\"solids in BED\""), wxNOT_FOUND) << solids;
+    EXPECT_NE(solids.Find("reserved for the solids results"), wxNOT_FOUND) << solids;
+    // On one line, as the error file holds one message per line.
+    const wxString lines = ReservedConstituentNameMessage("A\nB\r");
+    EXPECT_NE(lines.Find("\"A\\nB\\r\""), wxNOT_FOUND) << lines;
+    EXPECT_NE(lines.Find("line break"), wxNOT_FOUND) << lines;
+    EXPECT_EQ(ReservedConstituentNameMessage("Solids in bed\r").Find('\r'), wxNOT_FOUND);
 }
 
 TEST(ReservedName, ValidationRefusesTheNameOfAnyConstituent)
