@@ -10,6 +10,8 @@ public:
 
     // position and range: -1 for no change.
     virtual void NotifyProgress(int position, const wxString& text, int range) = 0;
+    // Whether a step's progress text would be shown now; when not, the loop does not format it.
+    virtual bool ProgressDue() { return true; }
     // One line for the error file.
     virtual void NotifyMessage(const wxString& text) = 0;
     // Asked once per time step, after the step has been recorded.

@@ -240,7 +240,10 @@ bool TimeLoop::RecordSolidsRows(double boundary)
 
 void TimeLoop::NotifyStepProgress()
 {
-    // Formatted into a reused buffer: this runs at every step.
+    // The last step's text is always reported: it is what stays on screen.
+    if (!observer_.ProgressDue() && timeDays_ < project_.TotalTime)
+        return;
+    // Formatted into a reused buffer: this runs at every step the observer shows.
     wchar_t text[160];
     const int length = std::swprintf(text, sizeof text / sizeof text[0],
                                      L"Time step = %.4f days|Simulation time = %.2f days", project_.TimeStep,

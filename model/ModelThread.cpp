@@ -41,12 +41,18 @@ void PendingProgress::Merge(int newPosition, const wxString& newText, int newRan
 void wxModelThread::NotifyProgress(int position, const wxString& text, int range)
 {
     pendingProgress_.Merge(position, text, range);
-    if (!progressInFlight_.exchange(true))
+    if (ProgressDue() && !progressInFlight_.exchange(true))
         PostPendingProgress();
+}
+
+bool wxModelThread::ProgressDue()
+{
+    return !progressInFlight_ && std::chrono::steady_clock::now() >= nextProgressPost_;
 }
 
 void wxModelThread::PostPendingProgress()
 {
+    nextProgressPost_ = std::chrono::steady_clock::now() + kProgressInterval;
     PostModelNotice(noticeTarget_, MODEL_PROGRESS, pendingProgress_.text, pendingProgress_.range,
                     pendingProgress_.position);
     pendingProgress_ = PendingProgress();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <wx/thread.h>
 
@@ -32,6 +33,8 @@ public:
     void ProgressShown() { progressInFlight_ = false; }
 
     void NotifyProgress(int position, const wxString& text, int range) override;
+    // Nothing waits in the queue and the last notice is old enough to be replaced on screen.
+    bool ProgressDue() override;
     void NotifyMessage(const wxString& text) override;
     bool StopRequested() override { return stopRequested_; }
     // The worker's last notice. A failure first removes "results.ac2" from the current folder.
@@ -53,6 +56,10 @@ private:
     // merged. A fast run then cannot flood the queue and starve the window, and Cancel stays
     // responsive however short the time steps are.
     std::atomic<bool> progressInFlight_{false};
+    // Progress is for eyes: at most five notices a second, so a run of many short steps does not
+    // wake the main thread at every step.
+    static constexpr std::chrono::milliseconds kProgressInterval{200};
+    std::chrono::steady_clock::time_point nextProgressPost_{};  // worker thread only
     PendingProgress pendingProgress_;  // worker thread only
     // The run has sent a diagnostic of its failure (worker thread only). A time loop that fails
     // without one failed to write its results, and the writer reported that itself.
