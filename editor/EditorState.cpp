@@ -5,6 +5,7 @@
 #include "data/ProgramFolder.h"
 #include "editor/wxMainFrame.h"
 #include "editor/wxModelBook.h"
+#include "help/HelpTopics.h"
 
 EditorState::EditorState(const wxString& programFolder, StartMode mode,
                          const FrameworkArguments& framework)
@@ -16,7 +17,12 @@ EditorState::EditorState(const wxString& programFolder, StartMode mode,
 {
 }
 
-EditorState::~EditorState() = default;
+// The registered help window goes with the state that owns it.
+EditorState::~EditorState()
+{
+    if (HelpController() == help_.get())
+        SetHelpController(nullptr);
+}
 
 std::unique_ptr<ModelData> EditorState::EmptyProject()
 {
@@ -67,4 +73,5 @@ wxString EditorState::RunFolder() const
 void EditorState::SetHelp(std::unique_ptr<wxHtmlHelpController> help)
 {
     help_ = std::move(help);
+    SetHelpController(help_.get());
 }

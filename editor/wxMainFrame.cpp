@@ -11,10 +11,12 @@
 #include "editor/AppEvents.h"
 #include "editor/Artwork.h"
 #include "editor/ContextHelp.h"
+#include "editor/DialogCommands.h"
 #include "editor/EditorState.h"
 #include "editor/Identifiers.h"
 #include "editor/RecentFileList.h"
 #include "editor/wxModelBook.h"
+#include "help/HelpTopics.h"
 
 namespace {
 
@@ -77,11 +79,15 @@ void wxMainFrame::BindCommands()
     };
     Bind(wxEVT_MENU, notAvailable("Importing a project file"), ID_IMPORT);
     Bind(wxEVT_MENU, notAvailable("Saving to the framework's files"), ID_SAVE_AND_EXIT);
-    Bind(wxEVT_MENU, notAvailable("The list of references"), ID_VIEW_REFERENCES);
-    Bind(wxEVT_MENU, notAvailable("Editing a reference"), ID_EDIT_REFERENCE);
-    Bind(wxEVT_MENU, notAvailable("The numerical solution settings"), ID_DEFAULT_SETTINGS,
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ViewReferences(state_, *this); },
+         ID_VIEW_REFERENCES);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { EditReference(state_, *this); },
+         ID_EDIT_REFERENCE);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { EditNumericalSettings(state_, *this, false); },
+         ID_DEFAULT_SETTINGS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { EditNumericalSettings(state_, *this, true); },
          ID_PROJECT_SETTINGS);
-    Bind(wxEVT_MENU, notAvailable("The About window"), ID_ABOUT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(state_, *this); }, ID_ABOUT);
     Bind(wxEVT_CLOSE_WINDOW, &wxMainFrame::OnClose, this);
     Bind(wxEVT_IPC_COMMAND, &wxMainFrame::OnIpcCommand, this);
     Bind(wxEVT_IDLE, &wxMainFrame::OnIdle, this);
@@ -147,18 +153,12 @@ void wxMainFrame::ShowNotAvailable(const wxString& command)
 
 void wxMainFrame::ShowContextHelp()
 {
-    wxHtmlHelpController* help = state_.Help();
-    if (!help) {
-        wxLogError("The help book of %s was not found.", kAppName);
-        return;
-    }
-    help->SetTitleFormat(wxString(kAppName) + " Help - %s");
     const HelpTopic topic =
         ContextHelpTopic(state_.Field().Label, book_ ? book_->GetSelection() : wxNOT_FOUND);
     if (topic.Show == HelpTopic::Kind::Anchor)
-        help->Display(topic.Anchor);
+        ShowHelpTopic(topic.Anchor);
     else if (topic.Show == HelpTopic::Kind::Contents)
-        help->DisplayContents();
+        ShowHelpContents();
 }
 
 void wxMainFrame::OnClose(wxCloseEvent& event)

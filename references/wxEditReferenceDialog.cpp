@@ -122,7 +122,8 @@ void wxEditReferenceDialog::OnUnlink(wxCommandEvent&)
         return;
     references_.RemoveReferenceField(fieldName_, constituentName_);
     changed_ = true;
-    EndModal(wxID_OK);
+    SetReturnCode(wxID_OK);  // also when shown without a modal loop
+    EndDialog(wxID_OK);
 }
 
 void wxEditReferenceDialog::OnOk(wxCommandEvent&)
@@ -140,5 +141,6 @@ void wxEditReferenceDialog::OnOk(wxCommandEvent&)
                                     long_->GetValue());
         changed_ = true;
     }
-    EndModal(wxID_OK);
+    SetReturnCode(wxID_OK);  // also when shown without a modal loop
+    EndDialog(wxID_OK);
 }

@@ -26,7 +26,6 @@ wxSelectReferenceDialog::wxSelectReferenceDialog(wxWindow* parent, const Referen
     SizeAtLeast(this, wxSize(300, 300));
     CentreOnParent();
 
-    list_->Bind(wxEVT_LIST_ITEM_SELECTED, &wxSelectReferenceDialog::OnSelected, this);
     Bind(wxEVT_BUTTON, &wxSelectReferenceDialog::OnOk, this, wxID_OK);
     BindHelpKey(this, "doc21.htm#editref");
 }
@@ -37,17 +36,16 @@ ReferenceSortState& wxSelectReferenceDialog::SortState()
     return state;
 }
 
-void wxSelectReferenceDialog::OnSelected(wxListEvent& event)
-{
-    selectedId_ = ReadInteger(list_->GetItemText(event.GetIndex(), kIdColumn));
-}
-
+// The selected row's ID, read from its "ID" text.
 void wxSelectReferenceDialog::OnOk(wxCommandEvent&)
 {
+    const ReferenceRow* row = list_->SelectedRow();
+    selectedId_ = row ? ReadInteger(ReferenceRowText(*row, kIdColumn)) : -1;
     if (selectedId_ == -1) {
         wxMessageBox("No reference has been selected.", "No Item Selected",
                      wxOK | wxICON_INFORMATION, this);
         return;
     }
-    EndModal(wxID_OK);
+    SetReturnCode(wxID_OK);  // also when shown without a modal loop
+    EndDialog(wxID_OK);
 }

@@ -239,7 +239,8 @@ void wxSchemesDialog::OnOk(wxCommandEvent&)
         StoreInProject(shown);
     else
         WriteDefaultSchemes(store_, shown, framework_);
-    EndModal(wxID_OK);
+    SetReturnCode(wxID_OK);  // also when shown without a modal loop
+    EndDialog(wxID_OK);
 }
 
 // After "Reset to Default" the project follows the defaults (-1) for the weightings, the scheme
