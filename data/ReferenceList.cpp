@@ -1,6 +1,8 @@
 #include "data/ReferenceList.h"
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace {
 
@@ -13,10 +15,23 @@ bool LinksField(const ReferenceField& link, const wxString& fieldName, const wxS
 
 int ReferenceList::NextReferenceId() const
 {
-    int next = 1;
+    int highest = 0;
+    for (const auto& reference : References)
+        highest = std::max(highest, reference->ID);
+    if (highest < INT_MAX)
+        return highest + 1;
+    // Nothing follows the highest int (a file may hold it): the lowest ID that no reference has.
+    std::vector<int> used;
     for (const auto& reference : References) {
-        if (reference->ID >= next)
-            next = reference->ID + 1;
+        if (reference->ID > 0)
+            used.push_back(reference->ID);
+    }
+    std::sort(used.begin(), used.end());
+    int next = 1;
+    for (const int id : used) {
+        if (id > next)
+            break;
+        next = id + 1;
     }
     return next;
 }

@@ -1,5 +1,7 @@
 // The References and ReferenceFields sections that follow the project in a project file.
 
+#include <algorithm>
+#include <climits>
 #include <unordered_map>
 #include <wx/log.h>
 
@@ -9,10 +11,10 @@
 namespace {
 
 // The ID given in the open project to each ID of the imported file (the first reference of the
-// file with that ID), and the next ID to give.
+// file with that ID), and the highest ID of the open project's list.
 struct Renumbering {
     std::unordered_map<int, int> newIds;
-    int nextId = 1;
+    int highestId = 0;
 };
 
 // Links to these fields are not imported: the segmentation and time step are the open project's.
@@ -54,9 +56,10 @@ void ReadReference(const TiXmlElement& element, bool importing, ReferenceList& l
         list.References.push_back(std::move(reference));
         return;
     }
-    // As AddReference numbers them, one past the highest ID, without searching the list each time.
+    // As AddReference numbers them, one past the highest ID, without searching the list each time
+    // until the highest int is reached.
     const int fileId = reference->ID;
-    reference->ID = renumbering.nextId++;
+    reference->ID = renumbering.highestId < INT_MAX ? ++renumbering.highestId : list.NextReferenceId();
     renumbering.newIds.emplace(fileId, reference->ID);
     list.References.push_back(std::move(reference));
 }
@@ -85,7 +88,8 @@ void ReadField(const TiXmlElement& element, bool importing, const Renumbering& r
 void ReadSections(const TiXmlElement& root, bool importing, ReferenceList& list)
 {
     Renumbering renumbering;
-    renumbering.nextId = list.NextReferenceId();
+    for (const auto& reference : list.References)
+        renumbering.highestId = std::max(renumbering.highestId, reference->ID);
     ForEachChild(root, "References", [&](const TiXmlElement& section) {
         ForEachChild(section, "Reference", [&](const TiXmlElement& element) {
             ReadReference(element, importing, list, renumbering);
