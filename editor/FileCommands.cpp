@@ -202,10 +202,12 @@ void wxMainFrame::OnOpen(wxCommandEvent&)
 
 void wxMainFrame::OnSave(wxCommandEvent&)
 {
-    if (state_.IsFramework())
-        ShowNotAvailable("Saving to the framework's files");
-    else
+    if (!state_.IsFramework()) {
         SaveProject(false);
+    } else if (SaveToFramework(true)) {
+        state_.SetModified(false);
+        state_.SetNeverSaved(false);
+    }
 }
 
 void wxMainFrame::OnRecentFile(wxCommandEvent& event)
@@ -227,7 +229,7 @@ bool wxMainFrame::SaveBeforeClosing()
     switch (AskSaveChanges(this, "Do you wish to save the changes before exiting?")) {
     case wxYES: {
         if (state_.IsFramework()) {
-            ShowNotAvailable("Saving to the framework's files");
+            SaveToFramework(true);
             return true;
         }
         const wxString path =

@@ -14,12 +14,13 @@
 #include "editor/ErrorReports.h"
 #include "editor/SingleInstance.h"
 #include "editor/wxMainFrame.h"
+#include "framework/FrameworkLink.h"
+#include "results/wxResults.h"
 
 namespace {
 
-// Outcomes of a process that did not open the main window.
+// Outcome of a second instance that could not hand its file over.
 constexpr int kHandOverFailed = 1;
-constexpr int kModeNotAvailable = 1;
 // How long a second instance waits for the first to listen, and how often it tries.
 constexpr long kFirstInstanceWaitMs = 10000;
 constexpr unsigned long kHandOverRetryMs = 100;
@@ -36,11 +37,6 @@ void ReportHandOverFailure(const wxString& file)
                  wxOK | wxICON_ERROR | wxCENTRE);
 }
 
-wxString RunErrorLogPath(const wxString& outputBase)
-{
-    return outputBase + ".err";
-}
-
 }  // namespace
 
 wxBrelUIApp::wxBrelUIApp() = default;
@@ -52,8 +48,6 @@ bool wxBrelUIApp::OnInit()
     SetAppName(kAppName);
     const std::vector<wxString> args(argv.GetArguments().begin(), argv.GetArguments().end());
     request_ = ParseCommandLine(args, wxGetCwd());
-    if (request_.Mode == StartMode::FrameworkRun)
-        OpenRunErrorLog(request_.Framework.OutputBase);
 
     const auto settings = OpenSettings();
     const ExecutionOptions options = ReadExecutionOptions(*settings);
@@ -114,32 +108,22 @@ void wxBrelUIApp::StartFirstInstance(const StartupRequest& request, const Execut
     state_->SetDefaultSolidsBalanceType(defaultSolidsBalanceType);
     if (request.IsFramework())
         state_->Project().SolidsBalanceType = 0;
-    const bool windowless = request.Mode == StartMode::FrameworkRun;
-    const bool showsPages = !windowless && request.Mode != StartMode::FrameworkView;
-    if (showsPages)
+    const bool viewOnly = request.Mode == StartMode::FrameworkView;
+    if (!viewOnly)
         CreateHelp();
     if (request.IsFramework() && !request.FileArgument.empty())
         ImportFrameworkProject();
 
-    wxMainFrame* frame = nullptr;
-    if (!windowless) {
-        const bool opensFile =
-            request.Mode == StartMode::Interactive && !request.FileArgument.empty();
-        frame = new wxMainFrame(*state_, opensFile);
-        StartServer();
-        if (opensFile)
-            frame->OpenProject(request.FileArgument, false, request.ResultsFile);
-    }
-    if (showsPages)
-        state_->SetModified(false);
-    if (!showsPages) {
-        wxLogError("The framework's %s mode is not available in this version of %s.",
-                   windowless ? "run" : "view", kAppName);
-        if (frame)
-            frame->Destroy();
-        exitCode_ = kModeNotAvailable;
+    if (viewOnly) {
+        ViewFrameworkResults();
         return;
     }
+    const bool opensFile = request.Mode == StartMode::Interactive && !request.FileArgument.empty();
+    auto* frame = new wxMainFrame(*state_, opensFile);
+    StartServer();
+    if (opensFile)
+        frame->OpenProject(request.FileArgument, false, request.ResultsFile);
+    state_->SetModified(false);
     frame->Show();
     SetTopWindow(frame);
     wxToolTip::Enable(true);
@@ -157,13 +141,24 @@ void wxBrelUIApp::CreateHelp()
         state_->SetHelp(std::move(help));
 }
 
+// Framework modes start on the project of the framework's files; the file exists or not, the
+// import has been tried and the project counts as saved.
 void wxBrelUIApp::ImportFrameworkProject()
 {
-    if (!wxFileName::FileExists(request_.Framework.BasePath + ".gid")) {
-        wxLogError("The input file does not exist.");
-        return;
-    }
-    wxLogError("Importing the framework's files is not available in this version of %s.", kAppName);
+    const FrameworkArguments& framework = request_.Framework;
+    FrameworkLink link(framework.BasePath, framework.OutputBase, framework.ScenarioTag);
+    const bool inputExists = wxFileName::FileExists(framework.BasePath + ".gid");
+    ::ImportFrameworkProject(link, state_->Project(), state_->References());
+    if (inputExists)
+        state_->SetNeverSaved(false);
+}
+
+// "/vwr": the results of the framework's stored run, then the process ends.
+void wxBrelUIApp::ViewFrameworkResults()
+{
+    const FrameworkArguments& framework = request_.Framework;
+    const wxString project = framework.BasePath + "_" + framework.ScenarioTag + ".st1";
+    ShowResultsForm(nullptr, state_->Project(), project, state_->RunFolder());
 }
 
 // Without a safe folder for the socket the editor still works; only the hand-over is missing.
@@ -200,31 +195,7 @@ int wxBrelUIApp::OnExit()
         WriteExecutionOptions(*settings, state_->Options());
     }
     state_.reset();
-    CloseRunErrorLog();
-    if (request_.IsFramework()) {
-        const wxString errorLog = RunErrorLogPath(request_.Framework.OutputBase);
-        if (wxFileName::FileExists(errorLog) && wxFileName::GetSize(errorLog) == 0)
-            wxRemoveFile(errorLog);
-    }
     return wxApp::OnExit();
-}
-
-// In run mode every report lands in the framework's error file instead of a message box.
-void wxBrelUIApp::OpenRunErrorLog(const wxString& outputBase)
-{
-    runErrorLog_ = std::fopen(RunErrorLogPath(outputBase).fn_str(), "w+");
-    if (runErrorLog_)
-        delete wxLog::SetActiveTarget(new wxLogStderr(runErrorLog_));
-}
-
-void wxBrelUIApp::CloseRunErrorLog()
-{
-    if (!runErrorLog_)
-        return;
-    wxLog::FlushActive();
-    delete wxLog::SetActiveTarget(nullptr);
-    std::fclose(runErrorLog_);
-    runErrorLog_ = nullptr;
 }
 
 void wxBrelUIApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor,

@@ -30,13 +30,12 @@ public:
     void OnFatalException() override;
 
 private:
-    void OpenRunErrorLog(const wxString& outputBase);
-    void CloseRunErrorLog();
     bool HandOver(const StartupRequest& request);
     void StartFirstInstance(const StartupRequest& request, const ExecutionOptions& options,
                             int defaultSolidsBalanceType);
     void CreateHelp();
     void ImportFrameworkProject();
+    void ViewFrameworkResults();
     void StartServer();
 
     std::unique_ptr<EditorState> state_;
@@ -44,7 +43,6 @@ private:
     std::unique_ptr<wxBrelServer> server_;
     wxString programFolder_;
     StartupRequest request_;
-    FILE* runErrorLog_ = nullptr;
     bool runMainLoop_ = false;
     int exitCode_ = 0;
 };

@@ -73,12 +73,8 @@ void wxMainFrame::BindCommands()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ViewResults(); }, ID_RESULTS);
     Bind(wxEVT_MENU, &wxMainFrame::OnExecutionOptions, this, ID_EXECUTION_OPTIONS);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowContextHelp(); }, ID_HELP_CONTENTS);
-    // Commands whose windows come with later parts of the editor.
-    const auto notAvailable = [this](const char* command) {
-        return [this, command](wxCommandEvent&) { ShowNotAvailable(command); };
-    };
-    Bind(wxEVT_MENU, notAvailable("Importing a project file"), ID_IMPORT);
-    Bind(wxEVT_MENU, notAvailable("Saving to the framework's files"), ID_SAVE_AND_EXIT);
+    Bind(wxEVT_MENU, &wxMainFrame::OnImport, this, ID_IMPORT);
+    Bind(wxEVT_MENU, &wxMainFrame::OnSaveAndExit, this, ID_SAVE_AND_EXIT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ViewReferences(state_, *this); },
          ID_VIEW_REFERENCES);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { EditReference(state_, *this); },

@@ -79,6 +79,10 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnRecentFile(wxCommandEvent& event);
     void OnExecutionOptions(wxCommandEvent& event);
+    // Framework mode: the project goes to and comes from the framework's files.
+    bool SaveToFramework(bool reportFailure);
+    void OnImport(wxCommandEvent& event);
+    void OnSaveAndExit(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnIpcCommand(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);

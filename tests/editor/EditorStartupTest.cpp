@@ -44,8 +44,7 @@ TEST_F(EditorStartupTest, FrameworkRunModeOpensNoWindowAndReportsToItsErrorFile)
                         EditorEnvironment(home_));
     EXPECT_EQ(editor.Wait(60), 1);
     const std::string errors = ReadTextFile(output + ".err");
-    EXPECT_NE(errors.find("The framework's run mode is not available"), std::string::npos)
-        << errors;
+    EXPECT_NE(errors.find("Error: The input file does not exist."), std::string::npos) << errors;
 }
 
 }  // namespace
