@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ModelData.h"
+#include "data/ReferenceList.h"
 #include "framework/FrameworkLink.h"
 #include "framework/FrameworkText.h"
 #include "framework/ResultsExport.h"
@@ -207,6 +208,30 @@ TEST_F(ExportTest, CoordinatesComeFromTheSiteModel)
     const std::vector<std::string> wcf = File(".wcf");
     EXPECT_EQ(wcf[10], "\"SW1\",\"Surface Water-Total\",1,12.5,\"m\",40,\"m\",0.500000,\"m\"");
     EXPECT_EQ(wcf[20], "\"SW1\",\"Surface Water\",1,12.5,\"m\",40,\"m\",0,\"m\",0.500000,\"m\"");
+}
+
+TEST_F(ExportTest, FluxFileFeedsTheReceivingModule)
+{
+    Export();
+    const std::vector<std::string> sent = File(".wff");
+    std::vector<std::string> block = {"\"s1\"," + std::to_string(sent.size())};
+    block.insert(block.end(), sent.begin(), sent.end());
+    WriteTextFile(dir_.file("pond.wff"), Lines(block));
+    WriteTextFile(dir_.file("pond.gid"),
+                  Section("SW1", {Rec("NumConstituents", 0, "1"), Rec("ConstituentID", 1, "\"71-43-2\"")}) +
+                      Section("ZUD", {Rec("NumMod", 0, "1"), Rec("ModId", 1, "\"SW1\""),
+                                      Rec("ModSrcNum", 1, "1"), Rec("ModSrcId", 1, "\"s1\"", "N/A", 1)}));
+
+    FrameworkLink pond(dir_.file("pond"), dir_.file("pond-out"), "SW1");
+    ModelData received("1.0.2");
+    ReferenceList none;
+    ASSERT_TRUE(pond.LoadFrameworkInput());
+    ASSERT_TRUE(pond.ImportFrameworkInput(received, none)) << pond.Problem();
+    const Constituent& benzene = *received.Constituents.at(0);
+    EXPECT_EQ(benzene.ConstituentFluxUnits, "g/yr");
+    ASSERT_EQ(benzene.ConstituentFlux.size(), 3u);
+    EXPECT_NEAR(benzene.ConstituentFlux[1].Value, 2e7, 2e7 * 1e-6);
+    EXPECT_NEAR(benzene.ConstituentFlux[2].Time, 2 / 365.25, 1e-9);
 }
 
 TEST_F(ExportTest, ResultsOfAnotherProjectWriteNothing)
