@@ -15,10 +15,11 @@ function(rivo_library name)
   endif()
 endfunction()
 
-# rivo_test(name SOURCES ... LINKS ... [GUI] [LABELS ...]): a GoogleTest program registered
-# with CTest. GUI tests get their own main (tests/support/gui_main.cpp) and share one input lock.
+# rivo_test(name SOURCES ... LINKS ... [GUI] [LABELS ...] [PREFIX text]): a GoogleTest program
+# registered with CTest; PREFIX goes before each test's name (so `ctest -R` finds an area's tests).
+# GUI tests get their own main (tests/support/gui_main.cpp) and share one input lock.
 function(rivo_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "PREFIX" "SOURCES;LINKS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} rivo_test_support GTest::gtest)
   if(ARG_GUI)
@@ -33,5 +34,6 @@ function(rivo_test name)
     list(APPEND properties LABELS "${ARG_LABELS}")
   endif()
   # Listed when CTest runs (under the virtual display), not at build time.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    TEST_PREFIX "${ARG_PREFIX}" PROPERTIES ${properties})
 endfunction()

@@ -121,7 +121,15 @@ void wxPlotDialog::BindEvents()
         slider_->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { ShowFrame(slider_->GetValue()); });
     if (speed_) {
         speed_->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { SetSpeed(speed_->GetValue()); });
-        speed_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { SetSpeed(speed_->GetValue()); });
+        speed_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { TakeTypedSpeed(); });
+        speed_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+            speed_->SetSelection(-1, -1);
+            event.Skip();
+        });
+        speed_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+            SetSpeed(TypedSpeed());
+            event.Skip();
+        });
     }
     // A play in progress ends before the dialog may go.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
@@ -144,12 +152,27 @@ void wxPlotDialog::ShowFrame(int frame)
     }
     if (image.IsOk()) {
         shown_ = wxBitmap(image);
+        FitPictureTo(image.GetSize());
         picture_->Refresh(false);
         picture_->Update();
     }
     current_ = frame;
     if (slider_)
         slider_->SetValue(frame);
+}
+
+// An image of another size than asked for (gnuplot may round) gets a panel of its own size.
+void wxPlotDialog::FitPictureTo(const wxSize& image)
+{
+    const wxSize panel(image.x + 2, image.y + 2);
+    if (picture_->GetSize() == panel)
+        return;
+    picture_->SetMinSize(panel);
+    picture_->SetSize(panel);
+    GetSizer()->SetSizeHints(this);
+    Fit();
+    Layout();
+    Centre();
 }
 
 void wxPlotDialog::OnPaint()
@@ -169,6 +192,21 @@ void wxPlotDialog::SetSpeed(int speed)
     if (speed_ && speed_->GetValue() != clamped)
         speed_->SetValue(clamped);
     interval_ = IntervalOfSpeed(clamped);
+}
+
+// What the speed field holds as typed; its spin value follows the text only once it is left.
+int wxPlotDialog::TypedSpeed() const
+{
+    long typed = 0;
+    if (!speed_->GetTextValue().ToLong(&typed))
+        return speed_->GetValue();
+    return static_cast<int>(std::clamp<long>(typed, 0, 11));
+}
+
+// Typing takes effect at once; the field is corrected only when it is left.
+void wxPlotDialog::TakeTypedSpeed()
+{
+    interval_ = IntervalOfSpeed(std::clamp(TypedSpeed(), 1, 10));
 }
 
 void wxPlotDialog::EnableControls(bool enable)

@@ -27,6 +27,8 @@ public:
     int FrameCount() const { return frames_; }
     bool Playing() const { return playing_; }
     int Interval() const { return interval_; }
+    wxSpinCtrl* SpeedField() const { return speed_; }  // null for a single graph
+    wxPanel* Picture() const { return picture_; }
     // Plays the frames from the first; pressed again while playing, stops after the frame shown.
     void Play();
     // Asks for a file name and saves the shown graph or the movie; false when nothing was saved.
@@ -39,6 +41,9 @@ private:
     wxSizer* BuildAnimationRow();
     void BindEvents();
     void EnableControls(bool enable);
+    void FitPictureTo(const wxSize& image);
+    int TypedSpeed() const;
+    void TakeTypedSpeed();
     void OnPaint();
     void OnKey(wxKeyEvent& event);
 
