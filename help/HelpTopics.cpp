@@ -18,7 +18,7 @@ wxHtmlHelpController* PreparedHelp()
         return nullptr;
     }
     g_help->SetTitleFormat("Rivo Help - %s");
-    InstallPdfFilter();
+    InstallHelpFilters();
     return g_help;
 }
 
@@ -26,6 +26,8 @@ wxHtmlHelpController* PreparedHelp()
 
 void SetHelpController(wxHtmlHelpController* help)
 {
+    if (help)
+        InstallHelpFilters();
     g_help = help;
 }
 

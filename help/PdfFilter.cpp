@@ -2,12 +2,17 @@
 
 #include <wx/filesys.h>
 #include <wx/html/htmlwin.h>
+#include <wx/sysopt.h>
 
 #include "help/PdfHandOver.h"
 
+// Without the desktop's database a PDF has no type of its own; its extension tells.
 bool wxHtmlFilterPDFExternal::CanRead(const wxFSFile& file) const
 {
-    return file.GetMimeType().IsSameAs("application/pdf", false);
+    const wxString type = file.GetMimeType();
+    if (!type.empty())
+        return type.IsSameAs("application/pdf", false);
+    return file.GetLocation().Lower().EndsWith(".pdf");
 }
 
 wxString wxHtmlFilterPDFExternal::ReadFile(const wxFSFile& file) const
@@ -17,11 +22,12 @@ wxString wxHtmlFilterPDFExternal::ReadFile(const wxFSFile& file) const
     return wxEmptyString;
 }
 
-void InstallPdfFilter()
+void InstallHelpFilters()
 {
     static bool installed = false;
     if (installed)
         return;
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
     wxHtmlWindow::AddFilter(new wxHtmlFilterPDFExternal);
     installed = true;
 }

@@ -10,6 +10,7 @@ public:
     wxString ReadFile(const wxFSFile& file) const override;
 };
 
-// Adds the filter to the HTML windows once; later calls change nothing, so one link starts one
-// viewer however often help was asked for.
-void InstallPdfFilter();
+// Prepares the HTML windows for the help book once; later calls change nothing, so one link
+// starts one viewer however often help was asked for. File types come from the extensions
+// alone: the desktop's file-type database would have the ".htm" pages shown as plain text.
+void InstallHelpFilters();

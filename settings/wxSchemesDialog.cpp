@@ -147,7 +147,8 @@ wxSizer* wxSchemesDialog::CreatePrintIntervalRow(wxWindow* parent)
     printInterval_ = new wxTextCtrl(parent, wxID_ANY);
     printInterval_->SetToolTip("Specifies the number of time steps between print intervals.");
     printInterval_->Bind(wxEVT_KILL_FOCUS, &wxSchemesDialog::OnPrintIntervalLeft, this);
-    printUnits_ = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(75, 21),
+    // The usual width; the height the toolkit needs, so the unit is not cut off.
+    printUnits_ = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(75, -1),
                                TimeUnitList(), wxCB_SORT);
     sameAsStep_ = CheckBox(parent, "Same as time step",
                            "Specifies that the print interval will be the same as the time step.");
