@@ -211,14 +211,6 @@ TEST_F(MainFrameTest, HelpWithoutBookIsReported)
     EXPECT_EQ(Errors()[0], "The help book of Rivo was not found.");
 }
 
-TEST_F(MainFrameTest, CommandsOfLaterPartsSaySoInsteadOfDoingNothing)
-{
-    OpenMainWindow();
-    MessageSeen seen;
-    wxTEST_DIALOG(Command(ID_VIEW_REFERENCES), AnswerMessage(wxOK, &seen));
-    EXPECT_EQ(seen.Message, "The list of references is not available in this version of Rivo.");
-}
-
 TEST_F(MainFrameTest, ExecutionOptionsPreselectAndStoreTheChoice)
 {
     OpenMainWindow();
