@@ -6,6 +6,7 @@
 #include <wx/html/helpdata.h>
 #include <wx/html/htmlwin.h>
 
+#include "help/PdfFilter.h"
 #include "tests/support/Files.h"
 
 namespace {
@@ -37,6 +38,7 @@ TEST(HelpBookTest, EveryTopicTheEditorOpensIsAPageWithItsAnchor)
 {
     static bool zipHandler = (wxFileSystem::AddHandler(new wxZipFSHandler), true);
     ASSERT_TRUE(zipHandler);
+    InstallHelpFilters();
     wxHtmlHelpData book;
     ASSERT_TRUE(book.AddBook(wxString::FromUTF8(BinPath("help.htb"))));
     auto* frame = new wxFrame(nullptr, wxID_ANY, "pages");

@@ -84,11 +84,15 @@ TEST_P(NoPdfViewerTest, SaysSoAndTheHelpWindowStaysUsable)
         setenv("PATH", viewers_.path().c_str(), 1);
     ShowHelpTopic("doc26.htm#help");
     help_->Display("quickref.pdf");
-    ASSERT_TRUE(PumpUntil([&] { return !Errors().empty(); }, 20)) << "no message";
-    EXPECT_NE(Errors()[0].find("No program to view PDF documents could be started"),
-              std::string::npos)
-        << Errors()[0];
-    EXPECT_NE(Errors()[0].find(".pdf"), std::string::npos) << "names the copy to open by hand";
+    const auto message = [this] {
+        for (const std::string& error : Errors())
+            if (error.find("No program to view PDF documents could be started") !=
+                std::string::npos)
+                return error;
+        return std::string();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !message().empty(); }, 20)) << "no message";
+    EXPECT_NE(message().find(".pdf"), std::string::npos) << "names the copy to open by hand";
 
     help_->Display("doc7.htm#TimeStep");
     Pump();
