@@ -8,6 +8,7 @@
 #include "data/FileProblem.h"
 #include "data/UnitsException.h"
 #include "editor/EditorState.h"
+#include "editor/FieldTextCheck.h"
 #include "editor/Identifiers.h"
 #include "editor/ModelProgram.h"
 #include "editor/RecentFileList.h"
@@ -202,6 +203,8 @@ void wxMainFrame::OnOpen(wxCommandEvent&)
 
 void wxMainFrame::OnSave(wxCommandEvent&)
 {
+    if (!FieldTextsAccepted(book_, this))
+        return;
     if (!state_.IsFramework()) {
         SaveProject(false);
     } else if (SaveToFramework(true)) {

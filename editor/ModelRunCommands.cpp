@@ -17,6 +17,7 @@
 #include "data/AtomicFile.h"
 #include "data/FileProblem.h"
 #include "editor/EditorState.h"
+#include "editor/FieldTextCheck.h"
 #include "editor/Identifiers.h"
 #include "editor/ModelProgram.h"
 #include "editor/wxMainFrame.h"
@@ -122,6 +123,8 @@ bool wxMainFrame::SaveTemporaryCopy(const wxString& rememberedPath)
 
 bool wxMainFrame::RunModel()
 {
+    if (!FieldTextsAccepted(book_, this))
+        return false;
     if (!state_.Project().ValidateInput(true, false))
         return false;
     const wxString rememberedPath = state_.ProjectFile();

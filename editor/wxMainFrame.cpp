@@ -13,6 +13,7 @@
 #include "editor/ContextHelp.h"
 #include "editor/DialogCommands.h"
 #include "editor/EditorState.h"
+#include "editor/FieldTextCheck.h"
 #include "editor/Identifiers.h"
 #include "editor/RecentFileList.h"
 #include "editor/wxModelBook.h"
@@ -66,7 +67,10 @@ void wxMainFrame::BindCommands()
     Bind(wxEVT_MENU, &wxMainFrame::OnNew, this, ID_NEW);
     Bind(wxEVT_MENU, &wxMainFrame::OnOpen, this, ID_OPEN);
     Bind(wxEVT_MENU, &wxMainFrame::OnSave, this, ID_SAVE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveProjectAs(); }, ID_SAVE_AS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        if (FieldTextsAccepted(book_, this))
+            SaveProjectAs();
+    }, ID_SAVE_AS);
     Bind(wxEVT_MENU, &wxMainFrame::OnRecentFile, this, ID_RECENT_FIRST, ID_RECENT_LAST);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, ID_EXIT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunModel(); }, ID_RUN);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <wx/eventfilter.h>
 #include <wx/log.h>
 
 #include "results/SavePathChooser.h"
@@ -52,3 +53,19 @@ private:
 void Pick(wxChoice* choice, const wxString& text);
 // Runs pending events for about `ms` milliseconds.
 void Pump(int ms = 50);
+
+// Presses Cancel on the progress dialog showing `message` once its gauge has reached `from`, as a
+// user would midway; it watches every event the dialog's updates let through.
+class CancelProgressAt : public wxEventFilter {
+public:
+    CancelProgressAt(const wxString& message, int from);
+    ~CancelProgressAt() override;
+    int FilterEvent(wxEvent& event) override;
+    // The gauge's position and range when Cancel was pressed; -1 before.
+    int PressedAt = -1;
+    int Range = -1;
+
+private:
+    wxString message_;
+    int from_;
+};
