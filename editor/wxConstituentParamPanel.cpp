@@ -308,9 +308,9 @@ bool wxConstituentParamPanel::SetCurrentOtherField(const wxWindow* focused)
     return true;
 }
 
-void wxConstituentParamPanel::OnConstituentChosen(wxCommandEvent& event)
+void wxConstituentParamPanel::OnConstituentChosen(wxCommandEvent&)
 {
-    SelectConstituent(event.GetSelection());
+    SelectConstituent(constituents_->GetSelection());
 }
 
 void wxConstituentParamPanel::OnCasId(wxCommandEvent& event)

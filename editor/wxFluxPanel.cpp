@@ -112,6 +112,11 @@ wxFluxPanel::wxFluxPanel(wxWindow* parent, wxWindowID id, EditorState& state)
     LoadFromProject();
 }
 
+wxArrayString wxFluxPanel::FieldsNotStoredAsShown() const
+{
+    return grid_->CellsNotStoredAsShown();
+}
+
 void wxFluxPanel::LoadFromProject()
 {
     LoadingScope loading(*this);
@@ -178,9 +183,9 @@ void wxFluxPanel::StoreUnit(int column, const wxString& unit)
     *(column == kTimeColumn ? series.TimeUnits : series.ValueUnits) = unit;
 }
 
-void wxFluxPanel::OnSeriesChosen(wxCommandEvent& event)
+void wxFluxPanel::OnSeriesChosen(wxCommandEvent&)
 {
-    ShowSeries(event.GetSelection());
+    ShowSeries(series_->GetSelection());
 }
 
 void wxFluxPanel::OnStep(wxCommandEvent& event)
@@ -191,12 +196,12 @@ void wxFluxPanel::OnStep(wxCommandEvent& event)
     grid_->SetFocus();
 }
 
-void wxFluxPanel::OnLoadingType(wxCommandEvent& event)
+void wxFluxPanel::OnLoadingType(wxCommandEvent&)
 {
     if (Loading())
         return;
     ModelData& p = state_.Project();
-    p.ConstituentLoadingType = event.GetString();
+    p.ConstituentLoadingType = loadingType_->GetStringSelection();
     const wxString unit = p.ConstituentLoadingType == kFluxes ? "g/yr" : "mg/L";
     for (auto& constituent : p.Constituents)
         constituent->ConstituentFluxUnits = unit;

@@ -17,6 +17,7 @@ public:
     wxFluxPanel(wxWindow* parent, wxWindowID id, EditorState& state);
 
     void LoadFromProject() override;
+    wxArrayString FieldsNotStoredAsShown() const override;
     // Shows entry `index` of the series list in the grid.
     void ShowSeries(int index);
 

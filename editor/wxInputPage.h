@@ -23,7 +23,7 @@ public:
     // Rewrites the "Ref: <n>" labels after references were linked, unlinked or deleted.
     virtual void RefreshReferenceLabels();
     // The fields whose box shows another number than the project holds, by their names.
-    wxArrayString FieldsNotStoredAsShown() const;
+    virtual wxArrayString FieldsNotStoredAsShown() const;
 
 protected:
     // Rows are shown in a grid with the columns label, value, units and reference.

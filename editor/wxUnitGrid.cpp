@@ -117,6 +117,17 @@ void wxUnitGrid::ShowCellState(int row, int column)
     SetCellBackgroundColour(row, column, colour);
 }
 
+wxArrayString wxUnitGrid::CellsNotStoredAsShown() const
+{
+    wxArrayString cells;
+    for (int row = 1; row < GetNumberRows(); ++row)
+        for (int column = 0; column < GetNumberCols(); ++column)
+            if (!StoredAsShown(GetCellValue(row, column)))
+                cells.Add(wxString::Format("%s, row %i, %s", page_.Caption, row,
+                                           GetColLabelValue(column)));
+    return cells;
+}
+
 void wxUnitGrid::CellEdited(int row, int column)
 {
     try {
@@ -328,7 +339,8 @@ void wxUnitGrid::OnMenu(wxCommandEvent& event)
 // with the editor's text.
 void wxUnitGrid::OnCharHook(wxKeyEvent& event)
 {
-    const int key = event.GetKeyCode();
+    const int raw = event.GetKeyCode();
+    const int key = raw >= 'a' && raw <= 'z' ? raw - 'a' + 'A' : raw;
     if (event.GetModifiers() == wxMOD_CONTROL && (key == 'C' || key == 'X' || key == 'V')) {
         if (IsCellEditControlEnabled())
             DisableCellEditControl();

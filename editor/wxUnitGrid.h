@@ -38,6 +38,10 @@ public:
     // far; longer grids scroll.
     void AskForRows(int dataRows);
 
+    // "<caption>, row <n>, <column title>" for each data cell whose text is not the number the
+    // project holds.
+    wxArrayString CellsNotStoredAsShown() const;
+
     // The commands of the context menu and the keys.
     void Copy();
     void Cut();

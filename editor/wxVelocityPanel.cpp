@@ -110,6 +110,11 @@ bool wxVelocityPanel::SteadyState() const
     return type == 0 || (type == -1 && state_.DefaultSolidsBalanceType() == 0);
 }
 
+wxArrayString wxVelocityPanel::FieldsNotStoredAsShown() const
+{
+    return grid_->CellsNotStoredAsShown();
+}
+
 void wxVelocityPanel::LoadFromProject()
 {
     LoadingScope loading(*this);

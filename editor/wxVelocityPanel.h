@@ -13,6 +13,7 @@ public:
     wxVelocityPanel(wxWindow* parent, wxWindowID id, EditorState& state);
 
     void LoadFromProject() override;
+    wxArrayString FieldsNotStoredAsShown() const override;
     // The velocity calculator; runs after every change of the project.
     void Recalculate();
 

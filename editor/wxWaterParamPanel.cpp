@@ -223,9 +223,9 @@ void wxWaterParamPanel::ShowEnableStates()
         coefficient->Enable(p.EnterCrossSectionalArea && !p.ConstantCrossSectionalArea);
 }
 
-void wxWaterParamPanel::OnLocationChosen(wxCommandEvent& event)
+void wxWaterParamPanel::OnLocationChosen(wxCommandEvent&)
 {
-    SelectLocation(event.GetSelection());
+    SelectLocation(locations_->GetSelection());
 }
 
 void wxWaterParamPanel::OnRadio(wxCommandEvent& event)

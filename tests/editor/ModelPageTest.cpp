@@ -116,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"WholeNumber", 10022, "12", true, 12},
                     ValueCase{"FractionInWholeNumberField", 10022, "2.5", false, 2},
                     ValueCase{"ZeroWhereNonNegative", 10032, "0", true, 0},
-                    ValueCase{"PorosityAboveOneIsStillGreen", 10045, "1.5", true, 1.5},
+                    ValueCase{"PorosityAboveOneIsRedButStored", 10045, "1.5", false, 1.5},
+                    ValueCase{"PorosityOfOne", 10045, "1", true, 1},
+                    ValueCase{"TooLargeKeepsTheLastFiniteValue", 10025, "1e400", false, 1},
+                    ValueCase{"NotANumberWordStoresZero", 10025, "nan", false, 0},
+                    ValueCase{"TooSmallForADoubleIsRed", 10025, "1e-400", false, 0},
+                    ValueCase{"WholeNumberOutOfRange", 10022, "3000000000", false, 2147483647},
                     ValueCase{"NegativeTemperatureIsRedButStored", 10051, "-5", false, -5}),
     [](const testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
 
