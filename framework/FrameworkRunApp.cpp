@@ -27,9 +27,13 @@ bool FrameworkRunApp::OnInit()
     ModelData project(kEditorDataVersion);
     project.SolidsBalanceType = 0;
     ReferenceList references;
-    if (ImportFrameworkProject(link_, project, references) &&
-        RunFrameworkModel(link_, project, programFolder))
-        exitCode_ = 0;
+    try {
+        if (ImportFrameworkProject(link_, project, references) &&
+            RunFrameworkModel(link_, project, programFolder))
+            exitCode_ = 0;
+    } catch (...) {
+        wxLogError("An unhandled exception occurred while loading the GID file.");
+    }
     return true;
 }
 
