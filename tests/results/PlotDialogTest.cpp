@@ -20,8 +20,7 @@ namespace {
 // Frames of the given sizes, written as the work folder's PNG images.
 PlotScript FramesOfSizes(const PlotFolder& folder, const std::vector<wxSize>& sizes)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxInitAllImageHandlers();
+    EnsureImageHandlers();
     PlotScript script;
     script.ImageFolder = folder.Folder;
     for (size_t frame = 0; frame < sizes.size(); ++frame) {

@@ -60,7 +60,7 @@ std::string Identify(const std::string& path)
 
 TEST(PlotWindowTest, SingleGraphSavedInEveryFormat)
 {
-    wxInitAllImageHandlers();
+    EnsureImageHandlers();
     TempDir folder;
     const auto project = MakeViewedProject();
     auto saves = std::make_shared<ScriptedSaves>();
@@ -99,6 +99,7 @@ TEST(PlotWindowTest, SingleGraphSavedInEveryFormat)
 
 TEST(PlotWindowTest, AnimationStepsPlaysAndBecomesAMovieOfEveryFrame)
 {
+    EnsureImageHandlers();
     TempDir folder;
     const auto project = MakeViewedProject();
     auto saves = std::make_shared<ScriptedSaves>();

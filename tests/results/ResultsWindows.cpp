@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/image.h>
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 
@@ -14,6 +15,12 @@ void Pick(wxChoice* choice, const wxString& text)
     event.SetInt(choice->GetSelection());
     event.SetString(text);
     choice->ProcessWindowEvent(event);
+}
+
+void EnsureImageHandlers()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
 }
 
 void Pump(int ms)

@@ -51,6 +51,8 @@ private:
 
 // Chooses `text` in a drop-down as the user would, so that its handler runs.
 void Pick(wxChoice* choice, const wxString& text);
+// Registers the image formats once, as the editor does at start-up.
+void EnsureImageHandlers();
 // Runs pending events for about `ms` milliseconds.
 void Pump(int ms = 50);
 
