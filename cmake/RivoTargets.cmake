@@ -19,7 +19,7 @@ endfunction()
 # registered with CTest; PREFIX goes before each test's name (so `ctest -R` finds an area's tests).
 # GUI tests get their own main (tests/support/gui_main.cpp) and share one input lock.
 function(rivo_test name)
-  cmake_parse_arguments(ARG "GUI" "PREFIX" "SOURCES;LINKS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "PREFIX" "SOURCES;LINKS;LABELS;LOCKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} rivo_test_support GTest::gtest)
   if(ARG_GUI)
@@ -32,6 +32,10 @@ function(rivo_test name)
   set(properties TIMEOUT 300)
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  # Tests that share a folder of the program folder (such as the plot work folder) never overlap.
+  if(ARG_LOCKS)
+    list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
   endif()
   # Listed when CTest runs (under the virtual display), not at build time.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

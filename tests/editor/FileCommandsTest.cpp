@@ -7,6 +7,7 @@
 #include "editor/Identifiers.h"
 #include "editor/RecentFileList.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/results/ResultsFormExpectation.h"
 #include "tests/support/Files.h"
 
 namespace {
@@ -126,13 +127,13 @@ TEST_F(FileCommandsTest, OpeningAResultsFileOpensItsProjectAndOffersResults)
 {
     OpenMainWindow();
     const wxString project = CopyProject("run.st1");
-    WriteTextFile(files_.file("run.ac2"), "0.000000,m,6,3.000000,day\r\n");
+    WriteTextFile(files_.file("run.ac2"), kDyeResultsText);
     chooser_->Answer(files_.file("run.ac2"), 1);
-    MessageSeen seen;
-    wxTEST_DIALOG(Command(ID_OPEN), AnswerMessage(wxOK, &seen));
+    std::vector<std::string> offered;
+    wxTEST_DIALOG(Command(ID_OPEN), OnResultsForm(&offered));
     EXPECT_EQ(frame_->GetTitle(), "Rivo - " + project);
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));
-    EXPECT_EQ(seen.Message, "Viewing results is not available in this version of Rivo.");
+    EXPECT_EQ(offered, (std::vector<std::string>{"Dye", "Suspended Solids"}));
     ASSERT_EQ(frame_->RecentFiles()->Files().size(), 1u);
     EXPECT_EQ(frame_->RecentFiles()->Files()[0], project);
 }

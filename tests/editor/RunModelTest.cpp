@@ -6,6 +6,7 @@
 
 #include "editor/Identifiers.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/results/ResultsFormExpectation.h"
 #include "tests/support/Files.h"
 
 namespace {
@@ -209,8 +210,10 @@ TEST_F(RunModelTest, ResultsOfAChangedProjectOfferARunFirst)
                                 "wish to run the model before viewing the results?");
 
     const std::string resultsBefore = ReadTextFile(files_.file("creek.ac2"));
+    std::vector<std::string> offered;
     wxTEST_DIALOG(Command(ID_RESULTS), AnswerMessage(wxYES), ChooseEntry(1),
-                  AnswerMessage(wxOK));
+                  OnResultsForm(&offered));
+    EXPECT_FALSE(offered.empty()) << "the results form shows the new results";
     EXPECT_NE(ReadTextFile(files_.file("creek.ac2")), resultsBefore) << "the model ran again";
 }
 
