@@ -11,20 +11,6 @@
 
 namespace {
 
-// A count of items in the section, refused when the section could not hold that many.
-int CountIn(const FrameworkSection& section, const wxString& key, int item = 0)
-{
-    const int count = section.Integer(key, item);
-    if (count < 0)
-        return 0;
-    if (static_cast<size_t>(count) > section.Size())
-        throw FrameworkFileError(wxString::Format(
-            "The framework input names %i items in \"%s\", but its section \"%s\" holds only "
-            "%zu records.",
-            count, key, section.Name(), section.Size()));
-    return count;
-}
-
 // The constituent section: the one "FUI" names by "conName", or the first "con<number>".
 const FrameworkSection* ConstituentSection(const FrameworkInput& input)
 {
@@ -99,7 +85,7 @@ void FrameworkLink::ImportConstituents(ModelData& project, ReferenceList& refere
     const FrameworkSection* section = ConstituentSection(input_);
     if (!section)
         return;
-    const int count = CountIn(*section, "NUMCON");
+    const int count = section->ItemCount("NUMCON");
     std::vector<wxString> names;
     for (int i = 1; i <= count; ++i) {
         auto incoming = FrameworkConstituent(*section, i);
@@ -116,20 +102,20 @@ void FrameworkLink::ImportSites(ModelData& project, ReferenceList& references)
     const FrameworkSection* site = input_.Section("ZUD");
     if (!site)
         return;
-    const int modules = CountIn(*site, "NumMod");
+    const int modules = site->ItemCount("NumMod");
     int own = 0;  // the first module of this scenario
     for (int k = 1; k <= modules; ++k) {
         if (site->Text("ModId", k) != scenarioTag_)
             continue;
         if (own == 0)
             own = k;
-        const int sourceCount = CountIn(*site, "ModSrcNum", k);
+        const int sourceCount = site->ItemCount("ModSrcNum", k);
         for (int l = 1; l <= sourceCount; ++l)
             sources_.push_back(site->Text("ModSrcId", k, l));
     }
 
     std::vector<UsageLocation> sinks;
-    const int sinkCount = own ? CountIn(*site, "ModSinkNum", own) : 0;
+    const int sinkCount = own ? site->ItemCount("ModSinkNum", own) : 0;
     for (int l = 1; l <= sinkCount; ++l) {
         UsageLocation sink;
         sink.LocationID = site->Text("ModSinkId", own, l);

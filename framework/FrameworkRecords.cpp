@@ -62,6 +62,19 @@ int FrameworkSection::Integer(const wxString& key, int item, int subItem) const
     return record ? record->Integer() : 0;
 }
 
+int FrameworkSection::ItemCount(const wxString& key, int item) const
+{
+    const int count = Integer(key, item);
+    if (count < 0)
+        return 0;
+    if (static_cast<size_t>(count) > Size())
+        throw FrameworkFileError(wxString::Format(
+            "The framework input names %i items in \"%s\", but its section \"%s\" holds only "
+            "%zu records.",
+            count, key, Name(), Size()));
+    return count;
+}
+
 wxString FrameworkSection::Text(const wxString& key, int item, int subItem) const
 {
     const FrameworkRecord* record = Find(key, item, subItem);

@@ -39,6 +39,9 @@ public:
     double Real(const wxString& key, int item = 0, int subItem = 0) const;
     int Integer(const wxString& key, int item = 0, int subItem = 0) const;
     wxString Text(const wxString& key, int item = 0, int subItem = 0) const;
+    // A count record read for a loop: negative counts are none, and a count beyond what the
+    // section could hold throws FrameworkFileError before anything is allocated for it.
+    int ItemCount(const wxString& key, int item = 0) const;
 
     size_t Size() const { return records_.size(); }
 

@@ -150,21 +150,6 @@ const wxString kNoUnits = "N/A";
 
 // ---- reading ----------------------------------------------------------------------------------
 
-// A count record read for a loop: negative counts are none, and a count beyond what the section
-// could hold is refused before anything is allocated for it.
-int ItemCount(const FrameworkSection& section, const wxString& key)
-{
-    const int count = section.Integer(key);
-    if (count < 0)
-        return 0;
-    if (static_cast<size_t>(count) > section.Size())
-        throw FrameworkFileError(wxString::Format(
-            "The framework input names %i items in \"%s\", but its section \"%s\" holds only "
-            "%zu records.",
-            count, key, section.Name(), section.Size()));
-    return count;
-}
-
 template <class Owner>
 void SetValue(const ValueRecord<Owner>& entry, const FrameworkRecord* record, Owner& owner)
 {
@@ -226,7 +211,7 @@ void ReadLinks(const FrameworkSection& section, int item, const wxString& linked
 void ReadConstituents(const FrameworkSection& section, ModelData& project,
                       ReferenceList& references)
 {
-    const int count = ItemCount(section, "NumConstituents");
+    const int count = section.ItemCount("NumConstituents");
     for (int i = 1; i <= count; ++i) {
         auto constituent = std::make_unique<Constituent>();
         ReadValues(section, i, *constituent);
@@ -238,7 +223,7 @@ void ReadConstituents(const FrameworkSection& section, ModelData& project,
 void ReadVelocityLists(const FrameworkSection& section, ModelData& project)
 {
     for (const VelocityList& list : kVelocityLists) {
-        const int count = ItemCount(section, list.CountKey);
+        const int count = section.ItemCount(list.CountKey);
         if (const FrameworkRecord* record = section.Find(list.CountKey))
             project.*list.Units = record->Units();
         for (int i = 1; i <= count; ++i)
@@ -248,7 +233,7 @@ void ReadVelocityLists(const FrameworkSection& section, ModelData& project)
 
 void ReadLocations(const FrameworkSection& section, ModelData& project, ReferenceList& references)
 {
-    const int count = ItemCount(section, "NumLocations");
+    const int count = section.ItemCount("NumLocations");
     for (int i = 1; i <= count; ++i) {
         auto location = std::make_unique<UsageLocation>();
         location->LocationName = section.Text("LocationName", i);
@@ -266,7 +251,7 @@ void ReadLocations(const FrameworkSection& section, ModelData& project, Referenc
 
 void ReadSolidsLoading(const FrameworkSection& section, ModelData& project)
 {
-    const int count = ItemCount(section, "NumSolidsFlux");
+    const int count = section.ItemCount("NumSolidsFlux");
     for (int i = 1; i <= count; ++i) {
         FluxPoint point;
         point.Time = section.Real("FluxTime", i);
