@@ -37,7 +37,8 @@ function(rivo_test name)
   if(ARG_LOCKS)
     list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
   endif()
-  # Listed when CTest runs (under the virtual display), not at build time.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # Listed when CTest runs (under the virtual display), not at build time. Parameterised cases
+  # carry readable names of their own, so the raw bytes of their parameter are left out.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     TEST_PREFIX "${ARG_PREFIX}" PROPERTIES ${properties})
 endfunction()

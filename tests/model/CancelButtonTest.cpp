@@ -2,7 +2,6 @@
 // loop runs: the worker stops at its next check, nothing is written, the exit status says so.
 #include <chrono>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <thread>
 
 #include "tests/model/ModelProgram.h"
@@ -10,71 +9,74 @@
 
 namespace {
 
-// xdotool's answer, trimmed. Its own connection to the X server is retried when refused.
+// xdotool's answer, trimmed.
 ProcessResult Xdotool(const std::vector<std::string>& args)
 {
     std::vector<std::string> argv{"/usr/bin/xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
-    ProcessResult result;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        result = RunProcess(argv, {}, 60);
-        if (result.err.find("Can't open display") == std::string::npos)
-            break;
-    }
+    ProcessResult result = RunProcess(argv, {}, 60);
     while (!result.out.empty() && (result.out.back() == '\n' || result.out.back() == ' '))
         result.out.pop_back();
     return result;
 }
 
-// An input action, tried again when the busy display refuses it.
-bool XdotoolSucceeds(const std::vector<std::string>& args)
-{
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (Xdotool(args).exitCode == 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
-}
-
-int GeometryValue(const std::string& shell, const std::string& name)
-{
-    std::istringstream in(shell);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(name + "=", 0) == 0)
-            return std::stoi(line.substr(name.size() + 1));
-    ADD_FAILURE() << "no " << name << " in " << shell;
-    return 0;
-}
+bool XdotoolSucceeds(const std::vector<std::string>& args) { return Xdotool(args).exitCode == 0; }
 
 // Starts the program and waits until its window "Rivo" is visible; returns the window id, or an
 // empty string after reporting why there is none.
 std::string StartWithWindow(const ModelProgram& program, const std::string& project,
                             std::unique_ptr<ChildProcess>& child)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        child = program.Start({project});
-        const std::string pid = std::to_string(child->Pid());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (child->Running() && std::chrono::steady_clock::now() < deadline) {
-            const ProcessResult found = Xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Rivo$"});
-            if (found.exitCode == 0 && !found.out.empty())
-                return found.out.substr(0, found.out.find('\n'));
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        if (child->Running()) {
-            ADD_FAILURE() << "no window within 60 s; rivomdl said: " << child->Stderr();
-            return {};
-        }
-        const int status = child->Wait();
-        if (!LostTheDisplay(status, child->Stderr())) {
-            ADD_FAILURE() << "rivomdl ended with " << status << " before showing its window: " << child->Stderr();
-            return {};
-        }
+    child = program.Start({project});
+    const std::string pid = std::to_string(child->Pid());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (child->Running() && std::chrono::steady_clock::now() < deadline) {
+        const ProcessResult found = Xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Rivo$"});
+        if (found.exitCode == 0 && !found.out.empty())
+            return found.out.substr(0, found.out.find('\n'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    ADD_FAILURE() << "the display refused rivomdl three times";
+    if (child->Running())
+        ADD_FAILURE() << "no window within 60 s; rivomdl said: " << child->Stderr();
+    else
+        ADD_FAILURE() << "rivomdl ended with " << child->Wait() << " before showing its window: " << child->Stderr();
     return {};
+}
+
+// What went wrong in a press, or nothing: the exit status judges the test, this explains it.
+using PressTrouble = std::string;
+
+// The button fills the right end of the window above the status bar.
+PressTrouble ClickCancel(const std::string& window)
+{
+    const ProcessResult geometry = Xdotool({"getwindowgeometry", "--shell", window});
+    const size_t width = geometry.out.find("WIDTH=");
+    if (width == std::string::npos)
+        return "no window geometry: " + geometry.err;
+    const int x = std::stoi(geometry.out.substr(width + 6)) - 20;
+    if (!XdotoolSucceeds({"mousemove", "--window", window, std::to_string(x), "12", "click", "1"}))
+        return "the click was refused";
+    return {};
+}
+
+// The button has the focus from the start.
+PressTrouble PressSpaceOnCancel(const std::string& window)
+{
+    if (!XdotoolSucceeds({"windowfocus", window}))
+        return "the window did not take the focus";
+    // Without a window manager "--sync" may wait for ever for the focus change: give it a
+    // moment instead.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (!XdotoolSucceeds({"key", "space"}))
+        return "the key was refused";
+    return {};
+}
+
+void WaitForExit(ChildProcess& child, double seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (child.Running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 enum class Press { Click, Key };
@@ -93,27 +95,16 @@ TEST_P(CancelButton, StopsTheRunWithoutResultsOrErrors)
     // Every time step rewrites matrix.txt in the working folder: the loop is running.
     ASSERT_TRUE(WaitForFile(program.Path("matrix.txt"), 60));
 
-    if (GetParam() == Press::Click) {
-        // The button fills the right end of the window above the status bar.
-        // A busy display may refuse a query now and then: ask again before giving up.
-        ProcessResult geometry;
-        for (int attempt = 0; attempt < 10 && geometry.out.find("WIDTH=") == std::string::npos; ++attempt) {
-            if (attempt > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            geometry = Xdotool({"getwindowgeometry", "--shell", window});
-        }
-        const int x = GeometryValue(geometry.out, "WIDTH") - 20;
-        EXPECT_TRUE(XdotoolSucceeds({"mousemove", "--window", window, std::to_string(x), "12", "click", "1"}));
-    } else {
-        // The button has the focus from the start.
-        // Without a window manager "--sync" may wait for ever for the focus change: give it a
-        // moment instead.
-        EXPECT_TRUE(XdotoolSucceeds({"windowfocus", window}));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_TRUE(XdotoolSucceeds({"key", "space"}));
+    // Other tests' windows share the display: one may cover this window or take the focus just
+    // before the press. Raise it and press again while the run goes on; a Cancel that does not
+    // work keeps the run going through every press.
+    PressTrouble trouble;
+    for (int press = 0; press < 5 && child->Running(); ++press) {
+        XdotoolSucceeds({"windowraise", window});
+        trouble = GetParam() == Press::Click ? ClickCancel(window) : PressSpaceOnCancel(window);
+        WaitForExit(*child, 10);
     }
-
-    EXPECT_EQ(child->Wait(60), kExitCancelled) << child->Stderr();
+    EXPECT_EQ(child->Wait(60), kExitCancelled) << trouble << "\n" << child->Stderr();
     EXPECT_EQ(ReadTextFile(program.Path("model_error.ste")), "");
     EXPECT_FALSE(FileExists(program.Path("long-run.ac2")));
 }

@@ -1,7 +1,6 @@
 #include "tests/model/ModelProgram.h"
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
@@ -53,12 +52,7 @@ ProcessResult ModelProgram::Run(const std::vector<std::string>& args) const
 
 ProcessResult ModelProgram::RunIn(const std::vector<std::string>& argv, const std::string& workingDir) const
 {
-    constexpr int kAttempts = 3;
-    for (int attempt = 1;; ++attempt) {
-        ProcessResult result = RunProcess(argv, Options(workingDir));
-        if (attempt == kAttempts || !LostTheDisplay(result.exitCode, result.err))
-            return result;
-    }
+    return RunProcess(argv, Options(workingDir));
 }
 
 std::unique_ptr<ChildProcess> ModelProgram::Start(const std::vector<std::string>& args) const
@@ -85,11 +79,6 @@ std::vector<std::string> ModelProgram::ErrorMessages() const
             ADD_FAILURE() << "error file line without time stamp: \"" << text << "\"";
     }
     return messages;
-}
-
-bool LostTheDisplay(int exitStatus, const std::string& err)
-{
-    return exitStatus == 1000 + SIGTRAP && err.find("without a display connection") != std::string::npos;
 }
 
 bool WaitForFile(const std::string& path, double seconds)

@@ -49,10 +49,5 @@ private:
     TempDir dir_;
 };
 
-// The X server of the test machines now and then refuses a new client; the toolkit then aborts
-// the program (SIGTRAP, "... without a display connection") before or after its run. That says
-// nothing about rivomdl, so such a start is repeated.
-bool LostTheDisplay(int exitStatus, const std::string& err);
-
 // Waits up to `seconds` for a file to appear; false when it does not.
 bool WaitForFile(const std::string& path, double seconds);
