@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kConstituents = 100;
 constexpr int kPointsPerConstituent = 100;
+// Import matches every constituent of the file by name or ID among the project's own: a file of
+// about 10 MB.
+constexpr int kImportedConstituents = 4000;
 
 std::unique_ptr<ModelData> MakeLargeProject()
 {
@@ -28,6 +31,40 @@ std::unique_ptr<ModelData> MakeLargeProject()
     return project;
 }
 
+// Imports a file of many constituents into a project that holds the same ones, against reading
+// the file and splitting it into lines.
+void MeasureImport(const BenchOptions& options, BenchFolder& folder)
+{
+    BenchProjectShape shape;
+    shape.constituents = kImportedConstituents;
+    const std::string path = folder.File("import.st1");
+    const wxString wxPath = wxString::FromUTF8(path);
+    if (!MakeBenchProject(shape)->WriteProjectFile(wxPath))
+        throw std::runtime_error("cannot write " + path);
+    std::printf("import file of %.1f MiB, %d constituents\n",
+                static_cast<double>(ReadBytes(path).size()) / (1024 * 1024), kImportedConstituents);
+
+    // Each import goes into its own project holding the file's constituents; reading those in
+    // is not timed.
+    std::vector<std::unique_ptr<ModelData>> projects;
+    for (int r = 0; r < options.repeats; ++r) {
+        projects.push_back(std::make_unique<ModelData>());
+        if (!projects.back()->ReadProjectFile(wxPath, false))
+            throw std::runtime_error("cannot read " + path);
+    }
+    int next = 0;
+    const auto [import, floor] = MeasureInTurns(
+        options.repeats,
+        [&] {
+            if (!projects[static_cast<size_t>(next++)]->ReadProjectFile(wxPath, true))
+                throw std::runtime_error("cannot import " + path);
+        },
+        [&] { ReadAndSplitLines(path); });
+    if (projects.back()->Constituents.size() != kImportedConstituents)
+        throw std::runtime_error("the import changed the number of constituents");
+    PrintFigure("ReadProjectFile, importing", import, floor, 1, "file", 1e3, "ms");
+}
+
 }  // namespace
 
 void RunProjectFileBench(const BenchOptions& options)
@@ -36,7 +73,8 @@ void RunProjectFileBench(const BenchOptions& options)
                  "WriteProjectFile and ReadProjectFile of a project with " + std::to_string(kConstituents) +
                      " constituents and " + std::to_string(kConstituents * kPointsPerConstituent) +
                      " loading points, against writing\nthe same bytes in one call to a new file, and reading them "
-                     "and splitting them into lines. Per file.");
+                     "and splitting them into lines; then importing a file of " +
+                     std::to_string(kImportedConstituents) + " constituents into a project that holds them. Per file.");
     BenchFolder folder;
     const std::string path = folder.File("large.st1");
     const wxString wxPath = wxString::FromUTF8(path);
@@ -74,4 +112,6 @@ void RunProjectFileBench(const BenchOptions& options)
         back.Constituents.back()->ConstituentFlux.size() != kPointsPerConstituent)
         throw std::runtime_error("the large project did not read back whole");
     PrintFigure("ReadProjectFile", read, readFloor, 1, "file", 1e3, "ms");
+
+    MeasureImport(options, folder);
 }
