@@ -48,7 +48,9 @@ wxUnitGrid::wxUnitGrid(wxWindow* parent, int dataRows, int columns, UnitGridPage
     SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     for (int column = 0; column < columns; ++column)
         SetCellAlignment(kUnitsRow, column, wxALIGN_CENTRE, wxALIGN_CENTRE);
-    SetTabBehaviour(wxGrid::Tab_Leave);
+    // Only the cell area takes the focus: the grid's own window around it would be a second,
+    // invisible stop for Tab.
+    SetCanFocus(false);
 
     Bind(wxEVT_GRID_CELL_CHANGED, &wxUnitGrid::OnCellChanged, this);
     Bind(wxEVT_GRID_EDITOR_SHOWN, &wxUnitGrid::OnEditorShown, this);
@@ -56,6 +58,11 @@ wxUnitGrid::wxUnitGrid(wxWindow* parent, int dataRows, int columns, UnitGridPage
     Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, &wxUnitGrid::OnRightClick, this);
     Bind(wxEVT_CHAR_HOOK, &wxUnitGrid::OnCharHook, this);
     Bind(wxEVT_MENU, &wxUnitGrid::OnMenu, this);
+}
+
+void wxUnitGrid::SetFocus()
+{
+    GetGridWindow()->SetFocus();
 }
 
 void wxUnitGrid::SetUnitChoices(int column, const wxArrayString& units)
@@ -356,8 +363,11 @@ void wxUnitGrid::OnCharHook(wxKeyEvent& event)
         DeleteSelected();
         return;
     }
-    if (key == WXK_TAB && IsCellEditControlShown()) {
-        DisableCellEditControl();
+    // Tab leaves the grid from any cell, ending an open edit first: the grid is one stop on
+    // the way down the page; the arrow keys and Enter move between its cells.
+    if (key == WXK_TAB && (event.GetModifiers() & ~wxMOD_SHIFT) == 0) {
+        if (IsCellEditControlShown())
+            DisableCellEditControl();
         Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
                                    : wxNavigationKeyEvent::IsForward);
         return;

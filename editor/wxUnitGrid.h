@@ -26,6 +26,9 @@ class wxUnitGrid : public wxGrid {
 public:
     wxUnitGrid(wxWindow* parent, int dataRows, int columns, UnitGridPage page);
 
+    // The keys go to the cell area.
+    void SetFocus() override;
+
     void SetUnitChoices(int column, const wxArrayString& units);
     // Writes a column from the project: its unit, then one "%G" value per data row; cells past
     // the list are emptied. Adds rows where the list is longer than the grid.
