@@ -67,7 +67,6 @@ wxVelocityPanel::wxVelocityPanel(wxWindow* parent, wxWindowID id, EditorState& s
     };
     // The distance of the first entry is the point of entry.
     page.Refuses = [](int row, int column) { return row == 1 && column == 0; };
-    page.InsertRowsOffered = [this] { return !SteadyState(); };
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddTitle(column, "Sedimentation Parameters");
@@ -127,15 +126,17 @@ void wxVelocityPanel::LoadFromProject()
 // entered with the first velocity so that a new project gets it too.
 void wxVelocityPanel::StoreValue(size_t entry, int column, double value)
 {
+    std::vector<double>& distances = state_.Project().VelocityDistances;
+    const bool hadDistances = !distances.empty();
     std::vector<double>& values = state_.Project().*kColumns[column].values;
     if (values.size() <= entry)
         values.resize(entry + 1, 0.0);
     values[entry] = value;
-    std::vector<double>& distances = state_.Project().VelocityDistances;
-    if (entry == 0 && distances.empty()) {
+    if (entry == 0 && distances.empty())
         distances.push_back(0.0);
-        grid_->SetCellValue(1, 0, FormatReal(0.0));
-    }
+    // Also when a later distance came first and brought the first one along.
+    if (!hadDistances && !distances.empty())
+        grid_->SetCellValue(1, 0, FormatReal(distances[0]));
 }
 
 void wxVelocityPanel::StoreUnit(int column, const wxString& unit)
