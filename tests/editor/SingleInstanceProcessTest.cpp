@@ -64,7 +64,7 @@ TEST_F(TwoEditorsTest, SecondStartThatCannotHandOverSaysSo)
     const std::string lockFile =
         home_.file("run/rivo/" + SingleInstanceLockName(wxGetUserId(), ProgramFolder()).utf8_string());
     // A first instance that holds the lock and never listens: the lock file names a live process.
-    ChildProcess holder({"/bin/sleep", "60"});
+    ChildProcess holder({"/bin/sleep", "600"});
     std::filesystem::create_directories(home_.file("run/rivo"));
     std::filesystem::permissions(home_.file("run/rivo"), std::filesystem::perms::owner_all);
     WriteTextFile(lockFile, std::to_string(holder.Pid()));
@@ -72,7 +72,9 @@ TEST_F(TwoEditorsTest, SecondStartThatCannotHandOverSaysSo)
                                                std::filesystem::perms::owner_write);
     const std::string project = CopyProject("orphan.st1");
     ChildProcess second({RivouiPath(), project}, EditorEnvironment(home_));
-    EXPECT_TRUE(WaitForWindow(second.Pid(), "Rivo is already running", 60));
+    EXPECT_TRUE(WaitForWindow(second.Pid(), "Rivo is already running", 60))
+        << (second.Running() ? "still starting" : "ended") << "; windows: "
+        << testing::PrintToString(WindowTitles(second.Pid())) << "; stderr: " << second.Stderr();
     EXPECT_NE(second.Stderr().find("so " + project + " was not opened"), std::string::npos)
         << second.Stderr();
 }
