@@ -7,6 +7,7 @@
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
+#include <wx/uiaction.h>
 
 #include "data/FluxPoint.h"
 #include "editor/wxFluxPanel.h"
@@ -23,6 +24,8 @@ enum {
     ID_NUMBER_CHOICE = 10020,
     ID_LENGTH_CHOICE = 10021,
     ID_SEGMENT_LENGTH = 10023,
+    ID_LOCATION_ACTION = 10061,
+    ID_LOCATION_ACTION_MENU = 10062,
     ID_CONSTITUENT_ACTION = 10101,
     ID_NEXT_SERIES = 10151,
     ID_SERIES = 10152,
@@ -346,6 +349,33 @@ TEST_F(KeyboardTest, ButtonsArePressedByKeys)
     SendKey(WXK_RETURN);
     EXPECT_TRUE(WaitFor([&] { return series->GetSelection() == 1; }));
     EXPECT_TRUE(WaitFor([&] { return FocusedControl(frame_) == LoadingGrid(); }));
+    // The keys go on into the grid the button gave the focus to.
+    LoadingGrid()->SetGridCursor(1, 1);
+    SendText("3");
+    SendKey(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return !state_->Project().SolidsFlux.empty(); }));
+    EXPECT_EQ(state_->Project().SolidsFlux.at(0).Value, 3);
+}
+
+// The small button beside an action button opens the action menu from the keyboard, and the
+// menu's arrow keys and Enter choose the action.
+TEST_F(KeyboardTest, TheActionMenuIsUsedByKeys)
+{
+    Open([](ModelData& p) { AddLocation(p, "Pond"); });
+    ShowPage(1);
+    wxWindow* page = Page(1);
+    bool opened = false;
+    page->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent&) {
+        opened = true;
+        wxUIActionSimulator keys;
+        keys.Char(WXK_DOWN);
+        keys.Char(WXK_DOWN);
+        keys.Char(WXK_RETURN);
+    });
+    ASSERT_TRUE(FocusOn(page->FindWindow(ID_LOCATION_ACTION_MENU)));
+    SendKey(WXK_SPACE);
+    EXPECT_TRUE(WaitFor([&] { return page->FindWindow(ID_LOCATION_ACTION)->GetLabel() == "Edit"; }));
+    EXPECT_TRUE(opened);
 }
 
 }  // namespace
