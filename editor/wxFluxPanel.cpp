@@ -29,7 +29,7 @@ const char* const kConcentrations = "Constituent Concentrations";
 
 wxArrayString TimeChoices()
 {
-    return wxSplit("s,mn,hr,day,yr", ',');
+    return wxSplit("s,mn,day,yr", ',');
 }
 
 wxArrayString FlowChoices()

@@ -16,15 +16,6 @@ enum {
 
 using R = ValueRule;
 
-// The bed's bulk density is a concentration of solids. "lbs/ft^3", the label the suspended
-// solids offer, names the same unit as "lb/ft^3"; a project may hold either.
-wxArrayString DrySedimentDensityUnitList()
-{
-    wxArrayString units = ConcentrationUnitList();
-    units.Add("lbs/ft^3");
-    return units;
-}
-
 const FieldSpec kNumberOfSegments{
     "Number of Segments", 10022, -1, 10027, R::Positive,
     "Specifies the number of sections into which the stream reach will be divided for the "
@@ -70,8 +61,7 @@ const RealRow kRealRows[] = {
     {"Dry Sediment Density:",
      {"Dry Sediment Density", 10042, 10043, 10044, R::Positive,
       "Specifies the bulk density of the active sediment layer.\n\nMust be greater than zero."},
-     &ModelData::DrySedimentDensity, &ModelData::DrySedimentDensityUnits,
-     DrySedimentDensityUnitList},
+     &ModelData::DrySedimentDensity, &ModelData::DrySedimentDensityUnits, ConcentrationUnitList},
     {"Sediment Porosity:",
      {"Sediment Porosity", 10045, -1, 10046, R::PositiveFraction,
       "Specifies the porosity of the active sediment layer.\n\nMust be between 0 and 1."},

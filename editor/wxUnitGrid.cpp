@@ -319,7 +319,7 @@ void wxUnitGrid::OnRightClick(wxGridEvent& event)
     Item(menu, page_.InsertRowsId, "Insert Row(s)", "Insert One or More Rows", wxART_NEW);
     for (int id : {wxID_CUT, wxID_PASTE, wxID_CLEAR, wxID_DELETE})
         menu.Enable(id, editable_);
-    menu.Enable(page_.InsertRowsId, editable_);
+    menu.Enable(page_.InsertRowsId, editable_ && page_.InsertRowsOffered());
     PopupMenu(&menu, event.GetPosition());
 }
 

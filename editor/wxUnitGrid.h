@@ -14,6 +14,7 @@ struct UnitGridPage {
     std::function<void()> MarkModified;  // the page does nothing while it loads
     // A cell whose editor is refused; the others can be edited.
     std::function<bool(int row, int column)> Refuses = [](int, int) { return false; };
+    std::function<bool()> InsertRowsOffered = [] { return true; };
     std::function<bool()> MenuOffered = [] { return true; };
 };
 

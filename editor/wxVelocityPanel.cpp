@@ -67,6 +67,7 @@ wxVelocityPanel::wxVelocityPanel(wxWindow* parent, wxWindowID id, EditorState& s
     };
     // The distance of the first entry is the point of entry.
     page.Refuses = [](int row, int column) { return row == 1 && column == 0; };
+    page.InsertRowsOffered = [this] { return !SteadyState(); };
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddTitle(column, "Sedimentation Parameters");
