@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "data/FluxPoint.h"
@@ -51,11 +54,12 @@ void AddConstituent(ModelData& project, const char* name, bool calculateKv)
 }
 
 // Where two controls stand in reading order: lines from top to bottom, on one line from left to
-// right. Controls share a line when they overlap by half the height of the lower one.
+// right. Controls share a line when they overlap by half the height of the smaller one.
 bool ReadsBefore(const wxWindow* a, const wxWindow* b)
 {
     const wxRect ra = a->GetScreenRect(), rb = b->GetScreenRect();
-    const int overlap = std::min(ra.GetBottom(), rb.GetBottom()) - std::max(ra.GetTop(), rb.GetTop());
+    const int overlap =
+        std::min(ra.GetBottom(), rb.GetBottom()) - std::max(ra.GetTop(), rb.GetTop());
     if (overlap * 2 >= std::min(ra.height, rb.height))
         return ra.x < rb.x;
     return ra.GetTop() + ra.height / 2 < rb.GetTop() + rb.height / 2;
@@ -73,12 +77,17 @@ bool TakesTab(const wxRadioButton* radio)
     return true;
 }
 
+// Every enabled field, list, button, check box and grid the user can see, whatever it says
+// about taking the focus itself.
 bool TakesTab(const wxWindow* window)
 {
-    if (!window->IsShown() || !window->IsEnabled() || !window->AcceptsFocusFromKeyboard())
+    if (!window->IsShown() || !window->IsEnabled())
         return false;
-    const auto* radio = dynamic_cast<const wxRadioButton*>(window);
-    return !radio || TakesTab(radio);
+    if (const auto* radio = dynamic_cast<const wxRadioButton*>(window))
+        return TakesTab(radio);
+    return dynamic_cast<const wxTextCtrl*>(window) || dynamic_cast<const wxChoice*>(window) ||
+           dynamic_cast<const wxButton*>(window) || dynamic_cast<const wxCheckBox*>(window) ||
+           dynamic_cast<const wxGrid*>(window);
 }
 
 // The controls of a page that Tab should meet, in reading order.
@@ -127,7 +136,10 @@ protected:
         Book()->SetSelection(static_cast<size_t>(index));
         Pump(350);  // the focus follows a page change a moment later
     }
-    wxUnitGrid* LoadingGrid() const { return dynamic_cast<wxFluxPanel*>(Page(kLoadingPage))->Grid(); }
+    wxUnitGrid* LoadingGrid() const
+    {
+        return dynamic_cast<wxFluxPanel*>(Page(kLoadingPage))->Grid();
+    }
     wxUnitGrid* SedimentationGrid() const
     {
         return dynamic_cast<wxVelocityPanel*>(Page(kSedimentationPage))->Grid();
@@ -159,13 +171,15 @@ TEST_P(TabOrderTest, WalksThePageInReadingOrderAndBack)
 
     ASSERT_TRUE(FocusOn(PageList()));
     const std::vector<wxWindow*> forward = Walk(expected.size(), false);
-    EXPECT_EQ(forward, expected) << "met:" << Describe(forward) << "\nexpected:" << Describe(expected);
+    EXPECT_EQ(forward, expected) << "met:" << Describe(forward)
+                                 << "\nexpected:" << Describe(expected);
 
     std::vector<wxWindow*> reversed(stops.rbegin(), stops.rend());
     reversed.push_back(PageList());
     ASSERT_TRUE(FocusOn(PageList()));
     const std::vector<wxWindow*> backward = Walk(reversed.size(), true);
-    EXPECT_EQ(backward, reversed) << "met:" << Describe(backward) << "\nexpected:" << Describe(reversed);
+    EXPECT_EQ(backward, reversed) << "met:" << Describe(backward)
+                                  << "\nexpected:" << Describe(reversed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GridExit{"LoadingBackward", kLoadingPage, false, true, FirstWater},
                     GridExit{"LoadingEditingForward", kLoadingPage, true, false, FirstWater},
                     GridExit{"LoadingEditingBackward", kLoadingPage, true, true, FirstWater},
-                    GridExit{"SedimentationForward", kSedimentationPage, false, false, FirstSettling},
+                    GridExit{"SedimentationForward", kSedimentationPage, false, false,
+                             FirstSettling},
                     GridExit{"SedimentationEditingForward", kSedimentationPage, true, false,
                              FirstSettling},
                     GridExit{"SedimentationEditingBackward", kSedimentationPage, true, true,
@@ -374,7 +389,8 @@ TEST_F(KeyboardTest, TheActionMenuIsUsedByKeys)
     });
     ASSERT_TRUE(FocusOn(page->FindWindow(ID_LOCATION_ACTION_MENU)));
     SendKey(WXK_SPACE);
-    EXPECT_TRUE(WaitFor([&] { return page->FindWindow(ID_LOCATION_ACTION)->GetLabel() == "Edit"; }));
+    wxWindow* action = page->FindWindow(ID_LOCATION_ACTION);
+    EXPECT_TRUE(WaitFor([&] { return action->GetLabel() == "Edit"; }));
     EXPECT_TRUE(opened);
 }
 

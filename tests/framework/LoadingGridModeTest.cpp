@@ -75,7 +75,8 @@ const Edit kEdits[] = {
          SendKey(WXK_RETURN);
      },
      Series({{0, 8}, {10, 6}})},
-    {"DeleteKey", 2, 1, nullptr, [](wxUnitGrid*) { SendKey(WXK_DELETE); }, Series({{0, 5}, {10, -1}})},
+    {"DeleteKey", 2, 1, nullptr, [](wxUnitGrid*) { SendKey(WXK_DELETE); },
+     Series({{0, 5}, {10, -1}})},
     {"PasteKeys", 1, 0, "1\t2\n3\t4\n", [](wxUnitGrid*) { SendKey('V', wxMOD_CONTROL); },
      Series({{1, 2}, {3, 4}})},
     {"CutKeys", 1, 1, nullptr, [](wxUnitGrid*) { SendKey('X', wxMOD_CONTROL); },
