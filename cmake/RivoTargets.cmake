@@ -15,11 +15,12 @@ function(rivo_library name)
   endif()
 endfunction()
 
-# rivo_test(name SOURCES ... LINKS ... [GUI] [LABELS ...] [PREFIX text]): a GoogleTest program
-# registered with CTest; PREFIX goes before each test's name (so `ctest -R` finds an area's tests).
-# GUI tests get their own main (tests/support/gui_main.cpp) and share one input lock.
+# rivo_test(name SOURCES ... LINKS ... [GUI] [SERIAL] [LABELS ...] [PREFIX text]): a GoogleTest
+# program registered with CTest; PREFIX goes before each test's name (so `ctest -R` finds an area's
+# tests). GUI tests get their own main (tests/support/gui_main.cpp) and share one input lock.
+# SERIAL tests run while no other test runs (real key presses need the display to themselves).
 function(rivo_test name)
-  cmake_parse_arguments(ARG "GUI" "PREFIX" "SOURCES;LINKS;LABELS;LOCKS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SERIAL" "PREFIX" "SOURCES;LINKS;LABELS;LOCKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} rivo_test_support GTest::gtest)
   if(ARG_GUI)
@@ -36,6 +37,9 @@ function(rivo_test name)
   # Tests that share a folder of the program folder (such as the plot work folder) never overlap.
   if(ARG_LOCKS)
     list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
+  endif()
+  if(ARG_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
   endif()
   # Listed when CTest runs (under the virtual display), not at build time. Parameterised cases
   # carry readable names of their own, so the raw bytes of their parameter are left out.

@@ -8,6 +8,7 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 namespace {
 
@@ -49,6 +50,18 @@ wxWindow* Holding(wxWindow* parent, void* focus)
     return nullptr;
 }
 
+// The frame the keys are meant for. Another program on the display may take the input focus
+// between two keys: the frame takes it back first.
+wxWeakRef<wxTopLevelWindow> keyFrame;
+
+bool Activate(wxTopLevelWindow* frame)
+{
+    if (frame->IsActive())
+        return true;
+    frame->Raise();
+    return WaitFor([&] { return frame->IsActive(); });
+}
+
 // A control made of windows of its own (the grid's cell area and cell editor, the list's item
 // area) counts as one control.
 bool IsComposite(const wxWindow* window)
@@ -78,8 +91,9 @@ bool FocusOn(wxWindow* control)
     auto* frame = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(control));
     if (!frame)
         return false;
+    keyFrame = frame;
     frame->Raise();
-    if (!WaitFor([&] { return frame->IsActive(); }))
+    if (!Activate(frame))
         return false;
     // A grid takes keys in its cell area, where a click would put the focus.
     auto* grid = dynamic_cast<wxGrid*>(control);
@@ -89,6 +103,8 @@ bool FocusOn(wxWindow* control)
 
 void SendKey(int key, int modifiers)
 {
+    if (keyFrame)
+        Activate(keyFrame);
     wxUIActionSimulator simulator;
     simulator.Char(key, modifiers);
     // The events travel through the X server before the toolkit reads them.

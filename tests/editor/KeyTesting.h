@@ -17,7 +17,8 @@ class wxWindow;
 bool FocusOn(wxWindow* control);
 
 // Presses and releases a key (WXK_... or a character) with modifiers (wxMOD_...), then runs
-// events until the key has reached the window.
+// events until the key has reached the window. The frame of the last FocusOn takes the input
+// focus back first when another window took it.
 void SendKey(int key, int modifiers = wxMOD_NONE);
 // Types the characters of `text` one by one.
 void SendText(const wxString& text);
@@ -35,9 +36,10 @@ wxWindow* TabFrom(wxWindow* top, bool backward = false);
 std::string Describe(const wxWindow* control);
 std::string Describe(const std::vector<wxWindow*>& controls);
 
-// Runs events until `condition` holds or about `seconds` have passed.
+// Runs events until `condition` holds or about `seconds` have passed (long enough for a busy
+// machine).
 template <class Condition>
-bool WaitFor(Condition condition, double seconds = 5);
+bool WaitFor(Condition condition, double seconds = 20);
 void RunEvents(int ms);
 
 template <class Condition>

@@ -156,7 +156,7 @@ TEST_P(LoadingGridLook, RightClickOffersTheMenuOnlyWhenEditable)
     mouse.MouseMove(centre);
     RunEvents(50);
     mouse.MouseClick(wxMOUSE_BTN_RIGHT);
-    WaitFor([&] { return opened; }, GetParam().editable ? 5 : 1);
+    WaitFor([&] { return opened; }, GetParam().editable ? 20 : 1);
 
     EXPECT_EQ(opened, GetParam().editable);
     if (GetParam().editable) {
@@ -192,7 +192,7 @@ TEST_P(LoadingGridEdits, ChangeTheProjectOnlyWhenEditable)
     ASSERT_TRUE(FocusOn(grid));
     grid->SetGridCursor(edit.row, edit.column);
     edit.act(grid);
-    WaitFor([&] { return state_->IsModified(); }, mode.editable ? 5 : 0.5);
+    WaitFor([&] { return state_->IsModified(); }, mode.editable ? 20 : 0.5);
 
     ExpectWater(state_->Project().WaterFlux, mode.editable ? edit.edited : kWater);
     EXPECT_EQ(state_->IsModified(), mode.editable);
