@@ -152,13 +152,7 @@ bool EditorFixture::CloseMainWindow()
 
 void EditorFixture::Pump(int ms)
 {
-    const wxLongLong end = wxGetLocalTimeMillis() + ms;
-    do {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
+    RunEvents(ms);
 }
 
 void EditorFixture::Command(int id)

@@ -15,6 +15,7 @@
 #include "editor/FileChooser.h"
 #include "editor/wxMainFrame.h"
 #include "tests/editor/WxPrinting.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/TempDir.h"
 
 class wxConfigBase;
@@ -136,11 +137,5 @@ private:
 template <class Condition>
 bool EditorFixture::PumpUntil(Condition condition, double seconds)
 {
-    const wxLongLong deadline = wxGetLocalTimeMillis() + static_cast<long>(seconds * 1000);
-    while (!condition()) {
-        if (wxGetLocalTimeMillis() > deadline)
-            return false;
-        Pump(20);
-    }
-    return true;
+    return WaitFor(condition, seconds);
 }

@@ -71,17 +71,6 @@ bool IsComposite(const wxWindow* window)
 
 }  // namespace
 
-void RunEvents(int ms)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + ms;
-    do {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
-}
-
 bool FocusOn(wxWindow* control)
 {
     if (!Gtk().Loaded()) {

@@ -10,6 +10,8 @@
 #include <wx/defs.h>
 #include <wx/string.h>
 
+#include "tests/support/EventLoop.h"
+
 class wxWindow;
 
 // Makes `control`'s frame the active window and gives `control` the keyboard focus; false when
@@ -36,19 +38,3 @@ wxWindow* TabFrom(wxWindow* top, bool backward = false);
 std::string Describe(const wxWindow* control);
 std::string Describe(const std::vector<wxWindow*>& controls);
 
-// Runs events until `condition` holds or about `seconds` have passed (long enough for a busy
-// machine).
-template <class Condition>
-bool WaitFor(Condition condition, double seconds = 20);
-void RunEvents(int ms);
-
-template <class Condition>
-bool WaitFor(Condition condition, double seconds)
-{
-    for (int waited = 0; waited < seconds * 1000; waited += 20) {
-        if (condition())
-            return true;
-        RunEvents(20);
-    }
-    return condition();
-}
