@@ -141,6 +141,13 @@ wxMainFrame& EditorFixture::OpenMainWindow()
     return OpenMainWindow(ProgramFolder());
 }
 
+wxMainFrame& EditorFixture::OpenMainWindowWithModel(const TempDir& program)
+{
+    for (const char* file : {"rivomdl", "halvconv.csv"})
+        std::filesystem::copy_file(BinPath(file), program.file(file));
+    return OpenMainWindow(wxString::FromUTF8(program.path()));
+}
+
 bool EditorFixture::CloseMainWindow()
 {
     const bool closed = frame_->Close();

@@ -99,6 +99,9 @@ protected:
                                 StartMode mode = StartMode::Interactive,
                                 const FrameworkArguments& framework = {});
     wxMainFrame& OpenMainWindow();
+    // Opens the main window on `program`, a program folder of the test's own given a copy of the
+    // model program and its conversion table, so that a run's files land there.
+    wxMainFrame& OpenMainWindowWithModel(const TempDir& program);
     // Closes it as the window system would; false when the close was refused.
     bool CloseMainWindow();
     // Runs pending events for about `ms` milliseconds.

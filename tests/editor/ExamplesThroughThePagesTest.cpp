@@ -48,12 +48,10 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        for (const char* file : {"rivomdl", "halvconv.csv"})
-            fs::copy_file(BinPath(file), program_.file(file));
         examplePath_ = files_.file(GetParam() + ".st1");
         WriteTextFile(examplePath_, ReadTextFile(SourcePath("examples/" + GetParam() + ".st1")));
         ASSERT_TRUE(example_.ReadProjectFile(wxString::FromUTF8(examplePath_), false));
-        OpenMainWindow(wxString::FromUTF8(program_.path()));
+        OpenMainWindowWithModel(program_);
     }
 
     wxWindow* ShowPage(Page page)

@@ -1,7 +1,6 @@
 // A project built only through the pages, saved and run with the real model program, gives the
 // same results as the same project written by hand.
 
-#include <filesystem>
 #include <wx/textctrl.h>
 
 #include "editor/Identifiers.h"
@@ -15,16 +14,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class PagesRoundTripTest : public EditorFixture {
 protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        for (const char* file : {"rivomdl", "halvconv.csv"})
-            fs::copy_file(BinPath(file), program_.file(file));
-        OpenMainWindow(wxString::FromUTF8(program_.path()));
+        OpenMainWindowWithModel(program_);
     }
 
     wxWindow* Page(int index) const { return frame_->Book()->GetPage(static_cast<size_t>(index)); }

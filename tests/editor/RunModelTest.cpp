@@ -22,9 +22,7 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        for (const char* file : {"rivomdl", "halvconv.csv"})
-            fs::copy_file(BinPath(file), program_.file(file));
-        OpenMainWindow(wxString::FromUTF8(program_.path()));
+        OpenMainWindowWithModel(program_);
     }
 
     bool InProgram(const char* name) const { return FileExists(program_.file(name)); }
