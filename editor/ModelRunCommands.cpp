@@ -16,6 +16,7 @@
 
 #include "data/AtomicFile.h"
 #include "data/FileProblem.h"
+#include "data/RunFiles.h"
 #include "editor/EditorState.h"
 #include "editor/FieldTextCheck.h"
 #include "editor/Identifiers.h"
@@ -179,7 +180,7 @@ int wxMainFrame::RunModelProgramHidden()
     Raise();
     EnableResults(exitCode == kModelSucceeded);
     try {
-        ReportModelOutcome(exitCode, ModelErrorFilePath(state_.RunFolder()));
+        ReportModelOutcome(exitCode, ErrorFileOf(state_.ProjectFile()));
     } catch (...) {
     }
     return exitCode;

@@ -11,8 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <fcntl.h>
-#include <limits>
+#include <sys/stat.h>
 #include <string_view>
 #include <unistd.h>
 #include <wx/log.h>
@@ -256,11 +257,27 @@ bool MatrixDump::UpdateText(const TridiagonalSystem& system)
     return true;
 }
 
+// The run writes a file of its own, put in place under the record's name when it is opened: runs
+// started in one folder never write into each other's record, and the name always holds the whole
+// text of one run.
 bool MatrixDump::Open()
 {
-    file_ = open(path_.c_str(), O_WRONLY | O_CREAT, 0644);
-    fileSize_ = std::numeric_limits<size_t>::max();  // whatever an earlier run left is cut off
-    return file_ >= 0;
+    const size_t slash = path_.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
+    std::string temporary = folder + ".matrix-XXXXXX.txt";
+    const int file = mkstemps(temporary.data(), 4);
+    if (file < 0)
+        return false;
+    const mode_t mask = umask(0);
+    umask(mask);
+    if (fchmod(file, 0644 & ~mask) != 0 || std::rename(temporary.c_str(), path_.c_str()) != 0) {
+        close(file);
+        unlink(temporary.c_str());
+        return false;
+    }
+    file_ = file;
+    fileSize_ = 0;
+    return true;
 }
 
 bool MatrixDump::WriteText()

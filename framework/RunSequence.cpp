@@ -8,6 +8,7 @@
 #include "data/AtomicFile.h"
 #include "data/ModelData.h"
 #include "data/ProgramFolder.h"
+#include "data/RunFiles.h"
 #include "data/UnitsException.h"
 #include "framework/FrameworkLink.h"
 
@@ -43,10 +44,11 @@ bool VelocityTableComplete(const ModelData& project)
     return true;
 }
 
-// The model's messages: the lines of its error file joined by line feeds; the file is removed.
-wxString ModelErrorText(const wxString& runFolder)
+// The model's messages: the lines of the run's error file joined by line feeds; the file is
+// removed.
+wxString ModelErrorText(const wxString& projectPath)
 {
-    const wxString path = wxFileName(runFolder, "model_error.ste").GetFullPath();
+    const wxString path = ErrorFileOf(projectPath);
     wxTextFile file;
     wxString text = "Unknown error";
     if (wxFileName::FileExists(path) && file.Open(path) && file.GetLineCount() > 0) {
@@ -76,14 +78,14 @@ void KeepResults(const FrameworkLink& link)
         wxLogError("The file %s could not be written: %s", results, problem);
 }
 
-bool ReportModelOutcome(int status, const wxString& runFolder)
+bool ReportModelOutcome(int status, const wxString& projectPath)
 {
     switch (status) {
     case kModelCompleted:
         return true;
     case kModelFailed:
     case 256 + kModelFailed:
-        wxLogError("%s", ModelErrorText(runFolder));
+        wxLogError("%s", ModelErrorText(projectPath));
         return false;
     case kModelCancelled:
     case 256 + kModelCancelled:
@@ -109,7 +111,7 @@ bool RunSequence(FrameworkLink& link, ModelData& project, const wxString& progra
         wxLogError("The model program %s could not be started.", ModelProgramPath(programFolder));
         return false;
     }
-    if (!ReportModelOutcome(StartModelProgram(programFolder, runFolder, projectPath), runFolder))
+    if (!ReportModelOutcome(StartModelProgram(programFolder, runFolder, projectPath), projectPath))
         return false;
     if (!project.ReadResults(projectPath, programFolder, nullptr)) {
         wxLogError("An error occurred while reading the model results.");

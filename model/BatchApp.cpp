@@ -6,14 +6,16 @@
 
 #include "model/ModelNotice.h"
 
-wxBatchModelApp::wxBatchModelApp() : progress_(stderr) {}
+wxBatchModelApp::wxBatchModelApp() : progress_(stderr)
+{
+    run_.ShowMessagesOnStandardError();
+}
 
 bool wxBatchModelApp::OnInit()
 {
     if (!run_.Start(argv.GetArguments())) {
         run_.SetExitCode(kRunFailed);
-        ReportOutcome();
-        run_.Finish();
+        FinishRun();
         return false;
     }
     Bind(wxEVT_MODEL_NOTICE, &wxBatchModelApp::OnNotice, this);
@@ -22,8 +24,7 @@ bool wxBatchModelApp::OnInit()
     SetSignalHandler(SIGTERM, &wxBatchModelApp::OnStopSignal);
     if (!worker_.Start(run_, this)) {
         run_.RecordFinished(kRunFailed, wxString());
-        ReportOutcome();
-        run_.Finish();
+        FinishRun();
         return false;
     }
     return true;
@@ -33,7 +34,8 @@ int wxBatchModelApp::OnRun()
 {
     wxAppConsole::OnRun();
     progress_.Finish();
-    ReportOutcome();
+    worker_.Stop();
+    FinishRun();
     return run_.GetExitCode();
 }
 
@@ -86,11 +88,13 @@ void wxBatchModelApp::Cancel()
     ExitMainLoop();
 }
 
-void wxBatchModelApp::ReportOutcome() const
+void wxBatchModelApp::FinishRun()
 {
+    const wxString resultsPath = run_.Project().ResultsPath;
+    run_.Finish();
     wxString line;
     if (run_.GetExitCode() == 0)
-        line = "results written to " + run_.Project().ResultsPath;
+        line = "results written to " + resultsPath;
     else if (run_.GetExitCode() == kRunCancelled)
         line = "cancelled";
     else if (run_.ErrorFilePath().empty())

@@ -9,8 +9,8 @@
 class wxModelNotice;
 
 // The model program without a display: the same run, worker, error file, results file and exit
-// codes as behind the progress window, with progress on standard error and a final line that says
-// how the run ended. SIGINT and SIGTERM act as the Cancel button.
+// codes as behind the progress window, with progress and every message of the run on standard
+// error and a final line that says how the run ended. SIGINT and SIGTERM act as the Cancel button.
 class wxBatchModelApp : public wxAppConsole {
 public:
     wxBatchModelApp();
@@ -24,7 +24,9 @@ private:
     void OnNotice(wxModelNotice& notice);
     static void OnStopSignal(int signal);
     void Cancel();
-    void ReportOutcome() const;
+    // Ends the run: its messages on standard error and in its error file, then a last line that
+    // says how it ended.
+    void FinishRun();
 
     ModelRun run_;
     WorkerHandle worker_;

@@ -1,23 +1,32 @@
 #include "model/ErrorFileLog.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 
-ErrorFileLog::ErrorFileLog(const wxString& path)
+#include "data/AtomicFile.h"
+
+std::vector<wxString> ErrorFileLog::Messages() const
 {
-    const wxCharBuffer name = path.fn_str();
-    std::remove(name);
-    file_ = std::fopen(name, "w+");
+    std::lock_guard<std::mutex> lock(mutex_);
+    return messages_;
 }
 
-ErrorFileLog::~ErrorFileLog()
+bool ErrorFileLog::Save(const wxString& path, wxString* problem) const
 {
-    if (file_)
-        std::fclose(file_);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!text_.empty())
+        return WriteFileAtomically(path, text_, problem);
+    if (std::remove(path.fn_str()) == 0 || errno == ENOENT)
+        return true;
+    *problem = path + ": " + wxString::FromUTF8(std::strerror(errno));
+    return false;
 }
 
 void ErrorFileLog::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
 {
-    if (level > wxLOG_Error || !file_)
+    if (level > wxLOG_Error)
         return;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -26,6 +35,9 @@ void ErrorFileLog::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLo
     std::strftime(stamp, sizeof stamp, "%X", &local);
 
     std::lock_guard<std::mutex> lock(mutex_);
-    std::fprintf(file_, "%s: Error: %s\n", stamp, msg.utf8_str().data());
-    std::fflush(file_);
+    messages_.push_back(msg);
+    text_ += stamp;
+    text_ += ": Error: ";
+    text_ += msg.utf8_string();
+    text_ += '\n';
 }

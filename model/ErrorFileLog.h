@@ -1,27 +1,27 @@
 #pragma once
 
-#include <cstdio>
 #include <mutex>
+#include <string>
+#include <vector>
 #include <wx/log.h>
 
-// The error file of a run. Every message logged at error level, from any thread, becomes one line
-// "<local time>: Error: <message>", written and flushed as one unit, so the lines keep the order
-// in which they were logged and a parent process finds each of them as soon as it is written.
-// Messages below error level are not part of the file.
+// The messages of a run for its error file. Every message logged at error level, from any thread,
+// becomes one line "<local time>: Error: <message>", kept in the order in which it was logged.
+// The file is written whole when the run ends, so a reader never finds half of it and a run never
+// touches the file while another one reads it. Messages below error level are not part of it.
 class ErrorFileLog : public wxLog {
 public:
-    // Deletes the file at `path` if it exists and creates it anew, empty.
-    explicit ErrorFileLog(const wxString& path);
-    ~ErrorFileLog() override;
-    ErrorFileLog(const ErrorFileLog&) = delete;
-    ErrorFileLog& operator=(const ErrorFileLog&) = delete;
-
-    bool IsOpen() const { return file_ != nullptr; }
+    // The messages without their time stamps, in the order logged.
+    std::vector<wxString> Messages() const;
+    // Replaces the file at `path` with the lines; without any line, removes what an earlier run
+    // left there. False, with the file and the system's reason in `problem`, when that fails.
+    bool Save(const wxString& path, wxString* problem) const;
 
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override;
 
 private:
-    std::mutex mutex_;
-    std::FILE* file_ = nullptr;
+    mutable std::mutex mutex_;
+    std::vector<wxString> messages_;
+    std::string text_;
 };

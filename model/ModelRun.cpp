@@ -1,6 +1,9 @@
 #include "model/ModelRun.h"
 
+#include <cstdio>
+
 #include "data/ProgramFolder.h"
+#include "data/RunFiles.h"
 #include "model/ErrorFileLog.h"
 
 ModelRun::~ModelRun()
@@ -10,9 +13,10 @@ ModelRun::~ModelRun()
 
 bool ModelRun::Start(const wxArrayString& args)
 {
-    // The error file comes first, so that even a missing conversion table read by the new
-    // project is reported there.
-    OpenErrorFile();
+    // The log comes first, so that even a missing conversion table read by the new project is
+    // reported in the error file.
+    InstallErrorLog();
+    errorFilePath_ = wxFileName(WritableFolder(), "model_error.ste").GetFullPath();
     project_ = std::make_unique<ModelData>();
     exitCode_ = 0;
     try {
@@ -22,6 +26,7 @@ bool ModelRun::Start(const wxArrayString& args)
             return false;
         }
         inputFile_.MakeAbsolute();
+        errorFilePath_ = ErrorFileOf(inputFile_.GetFullPath());
         allowNegativeLoading_ = args.size() > 2 && args[2] == "1";
     } catch (...) {
         wxLogError("The file name was not supplied!");
@@ -33,7 +38,8 @@ bool ModelRun::Start(const wxArrayString& args)
 void ModelRun::Finish()
 {
     project_.reset();
-    CloseErrorFile();
+    if (errorLog_)
+        SaveErrorFile();
 }
 
 wxLog* ModelRun::ErrorLog() const
@@ -56,25 +62,30 @@ void ModelRun::RecordMessage(const wxString& text)
         wxLogError("%s", text);
 }
 
-void ModelRun::OpenErrorFile()
+void ModelRun::InstallErrorLog()
 {
-    const wxString path = wxFileName(WritableFolder(), "model_error.ste").GetFullPath();
-    auto log = std::make_unique<ErrorFileLog>(path);
-    if (!log->IsOpen())
-        return;  // errors go to the default target instead
-    errorFilePath_ = path;
-    errorLog_ = log.release();
+    errorLog_ = new ErrorFileLog;
     previousLog_ = wxLog::SetActiveTarget(errorLog_);
     if (previousLog_)
         previousLog_->Flush();
 }
 
-void ModelRun::CloseErrorFile()
+void ModelRun::SaveErrorFile()
 {
-    if (!errorLog_)
-        return;
     wxLog::SetActiveTarget(previousLog_);
-    delete errorLog_;
+    const std::unique_ptr<ErrorFileLog> log(errorLog_);
     errorLog_ = nullptr;
     previousLog_ = nullptr;
+    wxString problem;
+    const bool saved = log->Save(errorFilePath_, &problem);
+    if (!saved) {
+        std::fprintf(stderr, "rivomdl: the error file could not be written: %s\n",
+                     problem.utf8_str().data());
+        errorFilePath_.clear();
+    }
+    // Without the file the messages must not be lost.
+    if (!saved || messagesOnStandardError_) {
+        for (const wxString& message : log->Messages())
+            std::fprintf(stderr, "rivomdl: %s\n", message.utf8_str().data());
+    }
 }

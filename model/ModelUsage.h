@@ -18,9 +18,11 @@ Arguments:
 Exit status: 0 run completed, 255 run failed, 254 cancelled.
 
 Files:
-  model_error.ste   the messages of a failed run, in $XDG_DATA_HOME/Rivo
-                    (~/.local/share/Rivo) when installed, beside the program
-                    in a build folder
+  PROJECT.ste       the messages of a failed run, beside the project, written
+                    when the run ends (batch mode also shows them)
+  model_error.ste   the messages of a start without a project file, in
+                    $XDG_DATA_HOME/Rivo (~/.local/share/Rivo) when installed,
+                    beside the program in a build folder
   matrix.txt        the last solved system, in the current folder
   halvconv.csv      the unit conversion table, from the current folder or else
                     from Rivo's data folder

@@ -108,6 +108,31 @@ TEST_F(MatrixDumpTest, NumbersThatChangeWidthOrSizeGiveTheWholeNewText)
     EXPECT_EQ(ReadTextFile(Path("matrix.txt")), expected);
 }
 
+// Two runs in one folder: the record is always the whole text of one of them, the one that began
+// last, however their writes interleave.
+TEST_F(MatrixDumpTest, RunsInOneFolderNeverWriteIntoEachOthersRecord)
+{
+    TridiagonalSystem first;
+    first.Resize(2);
+    first.diagonal = {1.0, 1.0};
+    TridiagonalSystem second;
+    second.Resize(3);
+    second.diagonal = {2.0, 2.0, 2.0};
+    second.rhs = {7.0, 8.0, 9.0};
+    MatrixDump earlier;
+    MatrixDump later;
+    earlier.Write(first);
+    later.Write(second);
+    first.rhs = {1.0, 2.0};
+    earlier.Write(first);
+
+    std::string expected;
+    FormatMatrix(second, expected);
+    EXPECT_EQ(ReadTextFile(Path("matrix.txt")), expected);
+    for (const auto& entry : std::filesystem::directory_iterator(Path("")))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+}
+
 TEST_F(MatrixDumpTest, AFailedWriteIsLoggedOnceAndNothingElseHappens)
 {
     std::filesystem::create_directory(Path("matrix.txt"));  // cannot be opened as a file, even by root

@@ -23,7 +23,8 @@ TEST(BatchMode, StopSignalsCancelTheRunDuringTheTimeLoop)
         child->Signal(signal);
 
         EXPECT_EQ(child->Wait(60), kExitCancelled);
-        EXPECT_EQ(ReadTextFile(program.Path("model_error.ste")), "");
+        EXPECT_FALSE(FileExists(ErrorFileFor(project)));
+        EXPECT_FALSE(FileExists(program.Path("model_error.ste")));
         EXPECT_FALSE(FileExists(program.Path("long-run.ac2")));
         EXPECT_EQ(child->Stderr(), "rivomdl: cancelled\n");
     }
@@ -35,10 +36,15 @@ TEST(BatchMode, TheLastLineSaysHowTheRunEnded)
     const std::string good = program.AddFixture("small.st1");
     const std::string bad = program.AddProject("bad.st1", WithElement(Fixture("small.st1"), "TotalTime", "0"));
 
-    // Standard error is a file here: no progress line, only the outcome.
+    // Standard error is a file here: no progress line, only the messages and the outcome.
+    EXPECT_EQ(program.Run({bad}).err, "rivomdl: The total simulation time must be greater than zero.\n"
+                                      "rivomdl: run failed, see " + program.Path("bad.ste") + "\n");
     EXPECT_EQ(program.Run({good}).err, "rivomdl: results written to " + program.Path("small.ac2") + "\n");
-    EXPECT_EQ(program.Run({bad}).err, "rivomdl: run failed, see " + program.Path("model_error.ste") + "\n");
-    EXPECT_EQ(program.Run({}).err, "rivomdl: run failed, see " + program.Path("model_error.ste") + "\n");
+    EXPECT_EQ(program.Run({}).err, "rivomdl: An appropriate data file name was not given.\n"
+                                   "rivomdl: run failed, see " + program.Path("model_error.ste") + "\n");
+    // The failure of the first run outlives the runs after it.
+    EXPECT_EQ(program.ErrorMessages(program.Path("bad.ste")),
+              std::vector<std::string>{"The total simulation time must be greater than zero."});
 }
 
 TEST(BatchMode, ADisplayThatCannotBeReachedMeansBatchMode)

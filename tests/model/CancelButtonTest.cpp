@@ -105,7 +105,8 @@ TEST_P(CancelButton, StopsTheRunWithoutResultsOrErrors)
         WaitForExit(*child, 10);
     }
     EXPECT_EQ(child->Wait(60), kExitCancelled) << trouble << "\n" << child->Stderr();
-    EXPECT_EQ(ReadTextFile(program.Path("model_error.ste")), "");
+    EXPECT_FALSE(FileExists(ErrorFileFor(project)));
+    EXPECT_FALSE(FileExists(program.Path("model_error.ste")));
     EXPECT_FALSE(FileExists(program.Path("long-run.ac2")));
 }
 

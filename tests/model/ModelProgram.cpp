@@ -62,9 +62,8 @@ std::unique_ptr<ChildProcess> ModelProgram::Start(const std::vector<std::string>
     return std::make_unique<ChildProcess>(argv, Options());
 }
 
-std::vector<std::string> ModelProgram::ErrorMessages() const
+std::vector<std::string> ModelProgram::ErrorMessages(const std::string& path) const
 {
-    const std::string path = Path("model_error.ste");
     if (!FileExists(path)) {
         ADD_FAILURE() << "no error file " << path;
         return {};
@@ -79,6 +78,11 @@ std::vector<std::string> ModelProgram::ErrorMessages() const
             ADD_FAILURE() << "error file line without time stamp: \"" << text << "\"";
     }
     return messages;
+}
+
+std::string ErrorFileFor(const std::string& project)
+{
+    return std::filesystem::path(project).replace_extension(".ste").string();
 }
 
 bool WaitForFile(const std::string& path, double seconds)

@@ -41,13 +41,18 @@ public:
     ProcessResult RunIn(const std::vector<std::string>& argv, const std::string& workingDir) const;
     std::unique_ptr<ChildProcess> Start(const std::vector<std::string>& args) const;
 
-    // The messages of the error file, each line's "<time>: Error: " prefix checked and removed.
-    std::vector<std::string> ErrorMessages() const;
+    // The messages of an error file, each line's "<time>: Error: " prefix checked and removed: by
+    // default of the program's own, which a start without a project file writes.
+    std::vector<std::string> ErrorMessages(const std::string& errorFile) const;
+    std::vector<std::string> ErrorMessages() const { return ErrorMessages(Path("model_error.ste")); }
 
 private:
     Face face_;
     TempDir dir_;
 };
+
+// The error file of a run of `project`: beside it, extension ".ste".
+std::string ErrorFileFor(const std::string& project);
 
 // Waits up to `seconds` for a file to appear; false when it does not.
 bool WaitForFile(const std::string& path, double seconds);

@@ -46,16 +46,20 @@ void ExpectSmallFixtureResults(const std::string& path)
     EXPECT_GT(std::stod(rows.back()[6]), 0.0);
 }
 
-TEST_P(RunOutcome, CompletedRunWritesResultsAndLeavesAnEmptyErrorFile)
+TEST_P(RunOutcome, CompletedRunWritesResultsAndRemovesOnlyItsOwnStaleErrorFile)
 {
-    // A stale error file from an earlier run must not survive a good one.
-    WriteTextFile(program.Path("model_error.ste"), "10:00:00: Error: Left from an earlier run.\n");
+    // The project's error file from an earlier run must not survive a good one; the error file of
+    // a start without a project belongs to another run and stays.
+    const std::string stale = "10:00:00: Error: Left from an earlier run.\n";
     const std::string project = program.AddFixture("small.st1");
+    WriteTextFile(ErrorFileFor(project), stale);
+    WriteTextFile(program.Path("model_error.ste"), stale);
 
     const ProcessResult result = program.Run({project});
 
     EXPECT_EQ(result.exitCode, kExitCompleted) << result.err;
-    EXPECT_EQ(ReadTextFile(program.Path("model_error.ste")), "");
+    EXPECT_FALSE(FileExists(ErrorFileFor(project)));
+    EXPECT_EQ(ReadTextFile(program.Path("model_error.ste")), stale);
     ExpectSmallFixtureResults(program.Path("small.ac2"));
 }
 
@@ -69,7 +73,7 @@ TEST_P(RunOutcome, ShippedExamplesRunToCompletion)
         const ProcessResult result = program.Run({project});
 
         EXPECT_EQ(result.exitCode, kExitCompleted) << result.err;
-        EXPECT_EQ(program.ErrorMessages(), Messages{});
+        EXPECT_FALSE(FileExists(ErrorFileFor(project)));
         const ResultsFile results = ReadResultsFile(program.Path(std::string(name) + ".ac2"));
         ASSERT_EQ(results.blocks.size(), 3u);
         EXPECT_GT(results.blocks[0].rows.size(), 1u);
@@ -114,7 +118,7 @@ TEST_P(RunOutcome, AProjectThatCannotBeLoadedFails)
         const ProcessResult result = program.Run({project});
 
         EXPECT_EQ(result.exitCode, kExitFailed);
-        EXPECT_EQ(program.ErrorMessages(), c.messages);
+        EXPECT_EQ(program.ErrorMessages(ErrorFileFor(project)), c.messages);
         EXPECT_FALSE(FileExists(program.Path("broken.ac2")));
     }
 }
@@ -135,7 +139,7 @@ TEST_P(RunOutcome, AFullDiskKeepsTheEarlierResultsAndSaysWhy)
         program.Folder());
 
     EXPECT_EQ(result.exitCode, kExitFailed) << result.err;
-    EXPECT_EQ(program.ErrorMessages(),
+    EXPECT_EQ(program.ErrorMessages(ErrorFileFor(project)),
               (Messages{"The results file could not be written (" + results + ": File too large).",
                         "The run finished, but its results could not be saved."}));
     EXPECT_EQ(ReadTextFile(results), earlier);
@@ -159,7 +163,7 @@ TEST_P(RunOutcome, AnInvalidProjectFailsWithTheValidationMessage)
         const ProcessResult result = program.Run({project});
 
         EXPECT_EQ(result.exitCode, kExitFailed);
-        EXPECT_EQ(program.ErrorMessages(), Messages{c.message});
+        EXPECT_EQ(program.ErrorMessages(ErrorFileFor(project)), Messages{c.message});
         EXPECT_FALSE(FileExists(program.Path("invalid.ac2")));
     }
 }
@@ -183,7 +187,7 @@ TEST_P(RunOutcome, AnUnknownUnitFailsWithBothUnitsNamed)
         const ProcessResult result = program.Run({project});
 
         EXPECT_EQ(result.exitCode, kExitFailed);
-        EXPECT_EQ(program.ErrorMessages(), Messages{c.message});
+        EXPECT_EQ(program.ErrorMessages(ErrorFileFor(project)), Messages{c.message});
         EXPECT_FALSE(FileExists(program.Path("units.ac2")));
     }
 }
@@ -197,7 +201,7 @@ TEST_P(RunOutcome, AVelocityInconsistencyStopsTheRunWithItsDiagnostic)
     const ProcessResult result = program.Run({project});
 
     EXPECT_EQ(result.exitCode, kExitFailed);
-    EXPECT_EQ(program.ErrorMessages(), (Messages{
+    EXPECT_EQ(program.ErrorMessages(ErrorFileFor(project)), (Messages{
                                            "Velocity inconsistency detected.",
                                            "Vs=1 m/day, Vr=0.5 m/day, Vb=-0.49999 m/day @ 50 m",
                                            "Solids concentration in water = 10 mg/L",
@@ -229,36 +233,43 @@ TEST_P(RunOutcome, OnlyAnExactOneLetsNegativeLoadingsPass)
 
         if (c.passes) {
             EXPECT_EQ(result.exitCode, kExitCompleted);
-            EXPECT_EQ(program.ErrorMessages(), Messages{});
+            EXPECT_FALSE(FileExists(ErrorFileFor(project)));
             EXPECT_TRUE(FileExists(program.Path("negative.ac2")));
         } else {
             EXPECT_EQ(result.exitCode, kExitFailed);
-            EXPECT_EQ(program.ErrorMessages(),
+            EXPECT_EQ(program.ErrorMessages(ErrorFileFor(project)),
                       Messages{"The constituent flux times and values must be greater than or equal to zero."});
             EXPECT_FALSE(FileExists(program.Path("negative.ac2")));
         }
     }
 }
 
-TEST_P(RunOutcome, StartedThroughARelativePathTheErrorFileStaysBesideTheProgram)
+TEST_P(RunOutcome, StartedThroughRelativePathsTheErrorFilesLandBesideProjectAndProgram)
 {
     const std::string work = program.Path("work");
     std::filesystem::create_directory(work);
     WriteTextFile(program.Path("model_error.ste"), "10:00:00: Error: Left from an earlier run.\n");
     // Hours instead of days need the conversion table, which is not in the working folder.
     program.AddProject("small.st1", WithElement(WithElement(Fixture("small.st1"), "TimeStep", "6"), "TimeStepUnits", "hr"));
+    program.AddProject("bad.st1", WithElement(Fixture("small.st1"), "TimeStep", "0"));
 
     ProcessResult result = program.RunIn({"../rivomdl", "../small.st1"}, work);
 
     EXPECT_EQ(result.exitCode, kExitCompleted) << result.err;
-    EXPECT_EQ(program.ErrorMessages(), Messages{});
-    EXPECT_FALSE(FileExists(work + "/model_error.ste"));
     ExpectSmallFixtureResults(program.Path("small.ac2"));
+
+    result = program.RunIn({"../rivomdl", "../bad.st1"}, work);
+
+    EXPECT_EQ(result.exitCode, kExitFailed);
+    EXPECT_EQ(program.ErrorMessages(program.Path("bad.ste")),
+              Messages{"The simulation time step must be greater than zero."});
 
     result = program.RunIn({"../rivomdl"}, work);
 
     EXPECT_EQ(result.exitCode, kExitFailed);
     EXPECT_EQ(program.ErrorMessages(), Messages{"An appropriate data file name was not given."});
+    for (const char* name : {"model_error.ste", "small.ste", "bad.ste"})
+        EXPECT_FALSE(FileExists(work + "/" + name)) << name;
 }
 
 // Projects that pass for ordinary but would run into zero flows or a zero bed depth: each must
@@ -282,7 +293,7 @@ TEST_P(RunOutcome, ProjectsThatWouldComputeNonFiniteNumbersFail)
         const ProcessResult result = program.Run({project});
 
         EXPECT_EQ(result.exitCode, kExitFailed);
-        const Messages messages = program.ErrorMessages();
+        const Messages messages = program.ErrorMessages(ErrorFileFor(project));
         ASSERT_FALSE(messages.empty());
         std::string all;
         for (const std::string& message : messages)
