@@ -1,7 +1,6 @@
 #include "model/ModelThread.h"
 
 #include <exception>
-#include <wx/filefn.h>
 #include <wx/log.h>
 
 #include "data/FileProblem.h"
@@ -66,8 +65,6 @@ void wxModelThread::NotifyMessage(const wxString& text)
 
 void wxModelThread::NotifyFinished(int code, const wxString& text)
 {
-    if (code == kRunFailed && wxFileExists("results.ac2"))
-        wxRemoveFile("results.ac2");
     if (pendingProgress_.any)
         PostPendingProgress();
     PostModelNotice(noticeTarget_, MODEL_FINISHED, text, code);

@@ -37,7 +37,8 @@ public:
     bool ProgressDue() override;
     void NotifyMessage(const wxString& text) override;
     bool StopRequested() override { return stopRequested_; }
-    // The worker's last notice. A failure first removes "results.ac2" from the current folder.
+    // The worker's last notice. A failed run has nothing of its own to remove: the results file is
+    // written through a temporary file that a failure removes, so files of other runs stay.
     void NotifyFinished(int code, const wxString& text);
 
 protected:

@@ -145,6 +145,25 @@ TEST_P(RunOutcome, AFullDiskKeepsTheEarlierResultsAndSaysWhy)
     EXPECT_EQ(ReadTextFile(results), earlier);
 }
 
+// A failed run removes only what it wrote itself: the results of another project in its folder,
+// the one it runs in, stay as they were.
+TEST_P(RunOutcome, AFailedRunLeavesTheResultsOfOtherProjectsAlone)
+{
+    const std::string other = program.AddProject("results.st1", Fixture("small.st1"));
+    ASSERT_EQ(program.Run({other}).exitCode, kExitCompleted);
+    const std::string results = ReadTextFile(program.Path("results.ac2"));
+    for (const char* fixture : {"velocity-inconsistency.st1", "zero-bed-depth.st1"}) {
+        SCOPED_TRACE(fixture);
+        const std::string project = program.AddFixture(fixture);
+
+        const ProcessResult result = program.Run({project});
+
+        EXPECT_EQ(result.exitCode, kExitFailed);
+        ASSERT_TRUE(FileExists(program.Path("results.ac2")));
+        EXPECT_EQ(ReadTextFile(program.Path("results.ac2")), results);
+    }
+}
+
 TEST_P(RunOutcome, AnInvalidProjectFailsWithTheValidationMessage)
 {
     struct Case {
