@@ -3,6 +3,7 @@
 // cannot be reached) it runs the same way in batch mode. The choice is made before the window
 // system library is initialised.
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <wx/app.h>
 #include <wx/debug.h>
@@ -32,6 +33,9 @@ int main(int argc, char** argv)
         return *status;
     // UTF-8 file names and texts; numbers keep the C locale's decimal point.
     std::setlocale(LC_CTYPE, "C.UTF-8");
+    // A write beyond a file-size limit then fails like one onto a full disk, with a message, the
+    // temporary file removed and the earlier file kept, instead of ending the program silently.
+    std::signal(SIGXFSZ, SIG_IGN);
     wxSetAssertHandler(ReportAssert);
     if (DisplayAvailable())
         wxApp::SetInstance(new wxBrelMdlApp);

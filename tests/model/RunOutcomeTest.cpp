@@ -123,26 +123,41 @@ TEST_P(RunOutcome, AProjectThatCannotBeLoadedFails)
     }
 }
 
-// A disk that fills up while the results are written: the error file names the file and the
-// reason, and the results of the earlier run stay as they were.
-TEST_P(RunOutcome, AFullDiskKeepsTheEarlierResultsAndSaysWhy)
+// A disk that fills up while the results are written, or a limit on the size of files: the error
+// file names the file and the reason, no temporary file is left and the results of the earlier run
+// stay as they were.
+TEST_P(RunOutcome, AFullDiskOrAFileSizeLimitKeepsTheEarlierResultsAndSaysWhy)
 {
     const std::string project = program.AddProject(
         "creek.st1", ReadTextFile(SourcePath("examples/creek-sorbing-organic.st1")));
     const std::string results = program.Path("creek.ac2");
     const std::string earlier = "0.000000,m,6,3.000000,day\r\n";
-    WriteTextFile(results, earlier);
+    struct Case {
+        const char* what;
+        const char* shell;
+    };
+    // Writes beyond 64 KiB fail with "File too large". A full disk gives another reason through
+    // the same path; ignoring the limit's signal stands in for it. The limit alone, with the
+    // signal as the system sets it, would end a program that does not expect it.
+    const Case cases[] = {
+        {"full disk", "trap '' XFSZ; ulimit -f 128; export RIVO_MATRIX_DUMP=0; exec \"$0\" \"$@\""},
+        {"file-size limit", "ulimit -f 128; export RIVO_MATRIX_DUMP=0; exec \"$0\" \"$@\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTextFile(results, earlier);
 
-    // Writes beyond 64 KiB fail with "File too large" instead of ending the program.
-    const ProcessResult result = program.RunIn(
-        {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 128; export RIVO_MATRIX_DUMP=0; exec \"$0\" \"$@\"", program.ProgramPath(), project},
-        program.Folder());
+        const ProcessResult result =
+            program.RunIn({"/bin/sh", "-c", c.shell, program.ProgramPath(), project}, program.Folder());
 
-    EXPECT_EQ(result.exitCode, kExitFailed) << result.err;
-    EXPECT_EQ(program.ErrorMessages(ErrorFileFor(project)),
-              (Messages{"The results file could not be written (" + results + ": File too large).",
-                        "The run finished, but its results could not be saved."}));
-    EXPECT_EQ(ReadTextFile(results), earlier);
+        EXPECT_EQ(result.exitCode, kExitFailed) << result.err;
+        EXPECT_EQ(program.ErrorMessages(ErrorFileFor(project)),
+                  (Messages{"The results file could not be written (" + results + ": File too large).",
+                            "The run finished, but its results could not be saved."}));
+        EXPECT_EQ(ReadTextFile(results), earlier);
+        for (const auto& entry : std::filesystem::directory_iterator(program.Folder()))
+            EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
+    }
 }
 
 // A failed run removes only what it wrote itself: the results of another project in its folder,
