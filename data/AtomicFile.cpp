@@ -98,6 +98,11 @@ bool AtomicFile::CloseStream()
     return good || Fail(SystemReason(error ? error : EIO));
 }
 
+bool AtomicFile::Complete()
+{
+    return !temporary_.empty() && CloseStream();
+}
+
 bool AtomicFile::Commit()
 {
     if (temporary_.empty())

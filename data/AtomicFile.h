@@ -21,6 +21,10 @@ public:
     // writes the file itself (an image converter chooses the format by the extension). Empty when
     // it could not be created.
     const wxString& TemporaryPath() const { return temporary_; }
+    // Flushes, syncs and closes the stream without renaming: files that must replace their
+    // targets together are all completed before the first of them is committed. False, with the
+    // reason in Error(), when that fails.
+    bool Complete();
     // Flushes, syncs and closes the stream (if still open), then renames the temporary file over
     // the target. False, with the reason in Error(), when any of it fails.
     bool Commit();

@@ -6,6 +6,7 @@
 #include "framework/FrameworkRecords.h"
 
 class ModelData;
+class OutputGeneration;
 class ReferenceList;
 
 // The editor's side of the outside framework: the three names from the framework's command line,
@@ -33,10 +34,13 @@ public:
     // Writes the own records to output base + ".gid" and, when there are references, base path +
     // ".ref". False, with Problem(), when a file could not be written; the old file then stays.
     bool WriteFrameworkInput(const ModelData& project, const ReferenceList& references);
-    // Exports the results of a run of this project to output base + ".wcf", ".scf" and ".wff".
-    // Converts the project to model units on the way. Reports its own failure; true when the
-    // three files were written.
+    // Exports the results of a run of this project to output base + ".wcf", ".scf" and ".wff":
+    // all three are replaced, or none. Converts the project to model units on the way. Reports
+    // its own failure; true when the three files were written.
     bool WriteFrameworkResults(ModelData& project) const;
+    // The same three files added to a generation that the caller commits with more files.
+    // Reports its own failure; false when the results could not be exported.
+    bool AddFrameworkResults(ModelData& project, OutputGeneration& generation) const;
 
     // The reason of the last failure; empty when it has none to give.
     const wxString& Problem() const { return problem_; }

@@ -10,13 +10,13 @@
 #include <wx/datetime.h>
 #include <wx/log.h>
 
-#include "data/AtomicFile.h"
 #include "data/ModelData.h"
 #include "data/TextForms.h"
 #include "engine/Hydraulics.h"
 #include "engine/Simulation.h"
 #include "framework/FrameworkLink.h"
 #include "framework/FrameworkText.h"
+#include "framework/OutputGeneration.h"
 
 namespace {
 
@@ -233,18 +233,14 @@ ResultFiles Exporter::Build()
     return std::move(files_);
 }
 
-bool WriteLines(const wxString& path, const std::vector<wxString>& lines)
+std::string FileText(const std::vector<wxString>& lines)
 {
     std::string bytes;
     for (const wxString& line : lines) {
         bytes += line.utf8_string();
         bytes += "\r\n";
     }
-    wxString problem;
-    if (WriteFileAtomically(path, bytes, &problem))
-        return true;
-    wxLogError("The results file could not be written: %s", problem);
-    return false;
+    return bytes;
 }
 
 }  // namespace
@@ -291,7 +287,7 @@ std::vector<wxString> BannerLines(const wxString& runName, const wxString& perfo
             Padded(rule)};
 }
 
-bool FrameworkLink::WriteFrameworkResults(ModelData& project) const
+bool FrameworkLink::AddFrameworkResults(ModelData& project, OutputGeneration& generation) const
 {
     PrepareModelData(project);
     ResultFiles files;
@@ -301,7 +297,19 @@ bool FrameworkLink::WriteFrameworkResults(ModelData& project) const
         wxLogError("An error occurred while writing the results files.");
         return false;
     }
-    bool written = WriteLines(outputBase_ + ".wcf", files.Water);
-    written = WriteLines(outputBase_ + ".scf", files.Bed) && written;
-    return WriteLines(outputBase_ + ".wff", files.Flux) && written;
+    generation.Add(outputBase_ + ".wcf", FileText(files.Water));
+    generation.Add(outputBase_ + ".scf", FileText(files.Bed));
+    generation.Add(outputBase_ + ".wff", FileText(files.Flux));
+    return true;
+}
+
+bool FrameworkLink::WriteFrameworkResults(ModelData& project) const
+{
+    OutputGeneration generation;
+    if (!AddFrameworkResults(project, generation))
+        return false;
+    if (generation.Commit())
+        return true;
+    wxLogError("The results files could not be written: %s", generation.Problem());
+    return false;
 }

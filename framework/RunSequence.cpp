@@ -5,12 +5,12 @@
 #include <wx/textfile.h>
 #include <wx/utils.h>
 
-#include "data/AtomicFile.h"
 #include "data/ModelData.h"
 #include "data/ProgramFolder.h"
 #include "data/RunFiles.h"
 #include "data/UnitsException.h"
 #include "framework/FrameworkLink.h"
+#include "framework/OutputGeneration.h"
 
 namespace {
 
@@ -61,21 +61,15 @@ wxString ModelErrorText(const wxString& projectPath)
     return text;
 }
 
-// Keeps the results as base_tag.ac2 and leaves the marker "Data exists..." as base.ac2.
-void KeepResults(const FrameworkLink& link)
+// Leaves the results as base_tag.ac2 and the marker "Data exists..." as base.ac2, both in the
+// generation of the run's outputs.
+void KeepResults(const FrameworkLink& link, OutputGeneration& generation)
 {
     const wxString results = link.BasePath() + ".ac2";
     if (!wxFileName::FileExists(results))
         return;
-    const wxString kept = link.BasePath() + "_" + link.ScenarioTag() + ".ac2";
-    if (!wxRenameFile(results, kept, true) &&
-        !(wxCopyFile(results, kept, true) && wxRemoveFile(results))) {
-        wxLogError("The results file %s could not be moved to %s.", results, kept);
-        return;
-    }
-    wxString problem;
-    if (!WriteFileAtomically(results, "Data exists...\r\n", &problem))
-        wxLogError("The file %s could not be written: %s", results, problem);
+    generation.AddMove(results, link.BasePath() + "_" + link.ScenarioTag() + ".ac2");
+    generation.Add(results, "Data exists...\r\n");
 }
 
 bool ReportModelOutcome(int status, const wxString& projectPath)
@@ -111,15 +105,23 @@ bool RunSequence(FrameworkLink& link, ModelData& project, const wxString& progra
         wxLogError("The model program %s could not be started.", ModelProgramPath(programFolder));
         return false;
     }
+    // The framework finds all of this run's outputs, or none of them: until they are committed
+    // the model's results replace the earlier ones only for a while.
+    OutputGeneration generation;
+    generation.KeepEarlier(link.BasePath() + ".ac2");
     if (!ReportModelOutcome(StartModelProgram(programFolder, runFolder, projectPath), projectPath))
         return false;
     if (!project.ReadResults(projectPath, programFolder, nullptr)) {
         wxLogError("An error occurred while reading the model results.");
         return false;
     }
-    const bool exported = link.WriteFrameworkResults(project);
-    KeepResults(link);
-    return exported;
+    if (!link.AddFrameworkResults(project, generation))
+        return false;
+    KeepResults(link, generation);
+    if (generation.Commit())
+        return true;
+    wxLogError("The results files could not be written: %s", generation.Problem());
+    return false;
 }
 
 }  // namespace

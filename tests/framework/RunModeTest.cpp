@@ -14,6 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A run whose water and bed concentration files (about 236 KiB each) outgrow a limit that its
+// flux file (179 KiB), project and model results stay within.
+constexpr int kLimitLocations = 40;
+const char* const kLimitStep = "0.1";
+const char* const kLimitKiB = "200";
+
 class RunModeTest : public testing::Test {
 protected:
     RunModeTest()
@@ -96,6 +102,71 @@ TEST_F(RunModeTest, HandsTheResultsToTheFrameworkWithoutADisplay)
     EXPECT_FALSE(fs::exists(files_.file("INJECTED")));
     EXPECT_FALSE(fs::exists(BinPath("INJECTED")));
     EXPECT_FALSE(fs::exists(home_.file("INJECTED")));
+}
+
+// Runs the framework's command line under a limit on the size of every file written, in KiB: a
+// folder that fills up, as far as this run is concerned. Its standard error is a
+// pipe, beyond the limit, as a framework reading it would have it.
+ProcessResult RunWithFileLimit(const std::string& kib, const std::vector<std::string>& args,
+                               const TempDir& home)
+{
+    ProcessOptions options;
+    options.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
+    options.setEnv = {{"HOME", home.path()}, {"XDG_RUNTIME_DIR", home.file("run")}};
+    options.workingDir = home.path();
+    std::vector<std::string> argv = {
+        "/bin/bash", "-c",
+        "(ulimit -f " + kib + "; exec \"$0\" \"$@\") 2>&1 | cat >&2; exit ${PIPESTATUS[0]}",
+        BinPath("rivoui")};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProcess(argv, options, 240);
+}
+
+// The site input with `locations` usage locations, each a sink of module s1, and a time step
+// of `step` days: the more of both, the larger the outputs.
+std::string ManyLocations(int locations, const std::string& step)
+{
+    auto own = OwnRecords();
+    Replace(own, Rec("TimeStep", 0, step, "day"));
+    Replace(own, Rec("NumLocations", 0, std::to_string(locations)));
+    std::vector<std::string> site = {Rec("NumMod", 0, "1"), Rec("ModId", 1, "\"s1\""),
+                                     Rec("ModSrcNum", 1, "1"), Rec("ModSrcId", 1, "\"up1\"", "N/A", 1),
+                                     Rec("ModSinkNum", 1, std::to_string(locations))};
+    for (int i = 1; i <= locations; ++i) {
+        const std::string id = "\"SW" + std::to_string(i) + "\"";
+        Replace(own, Rec("LocationName", i, id));
+        Replace(own, Rec("LocationID", i, id));
+        Replace(own, Rec("DownstreamDistance", i, std::to_string(10 * i), "m"));
+        site.push_back(Rec("ModSinkLabel", 1, "\"Pond\"", "N/A", i));
+        site.push_back(Rec("ModSinkId", 1, id, "N/A", i));
+    }
+    return Section("s1", own) + ConstituentSections() + Section("ZUD", site);
+}
+
+// A folder that fills up while the outputs are written: the framework finds the outputs of the
+// earlier run, all of them and its kept results too, never some of the new ones beside old ones.
+TEST_F(RunModeTest, AFolderThatFillsUpKeepsTheEarlierOutputsWhole)
+{
+    WriteTextFile(base_ + ".gid", ManyLocations(kLimitLocations, kLimitStep));
+    WriteTextFile(base_ + ".wff", UpstreamFlux());
+    const std::string earlier = "from the earlier run\r\n";
+    for (const char* extension : {".wcf", ".scf", ".wff"})
+        WriteTextFile(output_ + extension, earlier);
+    WriteTextFile(base_ + "_s1.ac2", earlier);
+    WriteTextFile(base_ + ".ac2", "Data exists...\r\n");
+
+    const ProcessResult result =
+        RunWithFileLimit(kLimitKiB, {"/run", base_, output_, "a", "b", "s1"}, home_);
+
+    EXPECT_EQ(result.exitCode, 1) << Errors() << result.err;
+    EXPECT_NE(Errors().find("Error: The results files could not be written: "), std::string::npos)
+        << Errors();
+    for (const char* extension : {".wcf", ".scf", ".wff"})
+        EXPECT_EQ(ReadTextFile(output_ + extension), earlier) << extension;
+    EXPECT_EQ(ReadTextFile(base_ + "_s1.ac2"), earlier);
+    EXPECT_EQ(ReadTextFile(base_ + ".ac2"), "Data exists...\r\n");
+    for (const std::string& name : FilesLeft())
+        EXPECT_NE(name[0], '.') << "left behind: " << name;
 }
 
 TEST_F(RunModeTest, AnUnreachableDisplayDoesNotMatter)
