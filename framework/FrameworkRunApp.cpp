@@ -1,12 +1,13 @@
 #include "framework/FrameworkRunApp.h"
 
-#include <wx/filename.h>
+#include <csignal>
 #include <wx/log.h>
 #include <wx/snglinst.h>
 
 #include "data/ModelData.h"
 #include "data/ProgramFolder.h"
 #include "data/ReferenceList.h"
+#include "framework/RunErrorLog.h"
 #include "framework/RunSequence.h"
 
 FrameworkRunApp::FrameworkRunApp(const FrameworkLink& link, LockFactory createLock)
@@ -19,6 +20,9 @@ FrameworkRunApp::~FrameworkRunApp() = default;
 bool FrameworkRunApp::OnInit()
 {
     SetAppName("Rivo");
+    // A write beyond a file-size limit fails like one onto a full disk, which is reported, instead
+    // of ending the run without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     OpenErrorLog();
     if (AnotherInstanceRunning())
         return true;
@@ -57,23 +61,22 @@ int FrameworkRunApp::OnExit()
 {
     lock_.reset();
     CloseErrorLog();
-    const wxString errorLog = link_.OutputBase() + ".err";
-    if (wxFileName::FileExists(errorLog) && wxFileName::GetSize(errorLog) == 0)
-        wxRemoveFile(errorLog);
     return wxAppConsole::OnExit();
 }
 
 void FrameworkRunApp::OpenErrorLog()
 {
-    errorLog_ = std::fopen((link_.OutputBase() + ".err").fn_str(), "w+");
-    delete wxLog::SetActiveTarget(new wxLogStderr(errorLog_ ? errorLog_ : stderr));
+    errorLog_ = new RunErrorLog(link_.OutputBase() + ".err");
+    delete wxLog::SetActiveTarget(errorLog_);
 }
 
 void FrameworkRunApp::CloseErrorLog()
 {
+    if (!errorLog_)
+        return;
     wxLog::FlushActive();
-    delete wxLog::SetActiveTarget(nullptr);
-    if (errorLog_)
-        std::fclose(errorLog_);
+    wxLog::SetActiveTarget(nullptr);
+    errorLog_->Close();
+    delete errorLog_;
     errorLog_ = nullptr;
 }

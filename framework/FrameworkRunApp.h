@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <wx/app.h>
 
 #include "framework/FrameworkLink.h"
 
+class RunErrorLog;
 class wxSingleInstanceChecker;
 
 // The process of a framework "/run": a console application, so it needs no display at all. It
@@ -33,6 +33,6 @@ private:
     FrameworkLink link_;
     LockFactory createLock_;
     std::unique_ptr<wxSingleInstanceChecker> lock_;
-    std::FILE* errorLog_ = nullptr;
+    RunErrorLog* errorLog_ = nullptr;  // the active log target while the run lasts
     int exitCode_ = 1;
 };

@@ -169,6 +169,38 @@ TEST_F(RunModeTest, AFolderThatFillsUpKeepsTheEarlierOutputsWhole)
         EXPECT_NE(name[0], '.') << "left behind: " << name;
 }
 
+// The framework learns of a failure only from the error log: one that cannot be written, wholly
+// or in part, is said on standard error, and what could be written of it stays.
+TEST_F(RunModeTest, AnErrorLogThatCannotBeWrittenIsReportedOnStandardError)
+{
+    // No input file at all: one short message, and no room for any of it.
+    ProcessResult result = RunWithFileLimit("0", {"/run", base_, output_, "a", "b", "s1"}, home_);
+
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("rivoui: the error file " + output_ + ".err could not be written (File "
+                              "too large)"),
+              std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("Error: The input file does not exist."), std::string::npos) << result.err;
+    EXPECT_TRUE(FileExists(output_ + ".err"));
+
+    // A damaged input file in a folder whose long name makes the message longer than the room
+    // for it: its beginning stays in the error log.
+    std::string deep = folder_;
+    for (const char letter : {'d', 'e', 'f', 'g', 'h', 'i'})
+        deep += "/" + std::string(200, letter);
+    fs::create_directories(deep);
+    WriteTextFile(deep + "/site.gid", "\"s1\",1\r\n\"TimeStep,1\r\n");
+    result = RunWithFileLimit("1", {"/run", deep + "/site", deep + "/result", "a", "b", "s1"}, home_);
+
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_TRUE(FileExists(deep + "/result.err"));
+    const std::string kept = ReadTextFile(deep + "/result.err");
+    EXPECT_EQ(kept.size(), 1024u);
+    EXPECT_NE(result.err.find(kept), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("a quoted text is not closed."), std::string::npos) << result.err;
+}
+
 TEST_F(RunModeTest, AnUnreachableDisplayDoesNotMatter)
 {
     WriteTextFile(base_ + ".gid", SiteInput());
