@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/regex.h>
 #include <wx/textfile.h>
 #include <wx/utils.h>
 
@@ -44,21 +45,26 @@ bool VelocityTableComplete(const ModelData& project)
     return true;
 }
 
-// The model's messages: the lines of the run's error file joined by line feeds; the file is
-// removed.
-wxString ModelErrorText(const wxString& projectPath)
+// The model's messages: each line of the run's error file without its "<time>: Error: " prefix,
+// which the framework's own error log puts before every message again. The file is removed.
+std::vector<wxString> ModelMessages(const wxString& projectPath)
 {
+    static const wxRegEx prefix("^[0-9]{1,2}:[0-9]{2}:[0-9]{2}( [AP]M)?: Error: ");
     const wxString path = ErrorFileOf(projectPath);
+    std::vector<wxString> messages;
     wxTextFile file;
-    wxString text = "Unknown error";
-    if (wxFileName::FileExists(path) && file.Open(path) && file.GetLineCount() > 0) {
-        text = file.GetFirstLine();
-        for (size_t i = 1; i < file.GetLineCount(); ++i)
-            text += "\n" + file.GetLine(i);
+    if (wxFileName::FileExists(path) && file.Open(path)) {
+        for (size_t i = 0; i < file.GetLineCount(); ++i) {
+            wxString line = file.GetLine(i);
+            prefix.ReplaceFirst(&line, "");
+            messages.push_back(line);
+        }
         file.Close();
         wxRemoveFile(path);
     }
-    return text;
+    if (messages.empty())
+        messages.push_back("Unknown error");
+    return messages;
 }
 
 // Leaves the results as base_tag.ac2 and the marker "Data exists..." as base.ac2, both in the
@@ -79,7 +85,8 @@ bool ReportModelOutcome(int status, const wxString& projectPath)
         return true;
     case kModelFailed:
     case 256 + kModelFailed:
-        wxLogError("%s", ModelErrorText(projectPath));
+        for (const wxString& message : ModelMessages(projectPath))
+            wxLogError("%s", message);
         return false;
     case kModelCancelled:
     case 256 + kModelCancelled:

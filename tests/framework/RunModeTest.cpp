@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
 
 #include "tests/framework/FrameworkFiles.h"
 #include "tests/support/Files.h"
@@ -223,6 +224,11 @@ TEST_F(RunModeTest, AModelFailureLeavesItsMessagesAndNoResults)
 
     EXPECT_NE(Errors().find("Error: Velocity inconsistency detected."), std::string::npos)
         << Errors();
+    // Each line of the model's error file once, behind one time stamp of this log's own.
+    const std::regex line("[0-9]{2}:[0-9]{2}:[0-9]{2}: Error: [^0-9].*");
+    for (const std::string& text : SplitLines(Errors()))
+        EXPECT_TRUE(std::regex_match(text, line) && text.find("Error: ", 17) == std::string::npos) << text;
+    EXPECT_EQ(SplitLines(Errors()).size(), 6u) << Errors();
     EXPECT_EQ(ReadTextFile(base_ + ".ac2"), "Data exists...\r\n");
     EXPECT_FALSE(FileExists(base_ + "_s1.ac2"));
     EXPECT_FALSE(FileExists(output_ + ".wcf"));
