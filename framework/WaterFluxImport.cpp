@@ -2,9 +2,12 @@
 // sending module. Each block names the module and its line count, then holds that module's own
 // output: a banner, and per receiving location a descriptor followed by the water series and one
 // series per constituent. Only blocks of this module's sources count, and in them only the data
-// addressed to this module (or to "all") as surface water.
+// addressed to this module (or to "all") as surface water. The loadings of several sources are
+// added when they share their times and units, and refused otherwise.
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 #include <wx/filename.h>
@@ -82,41 +85,59 @@ FluxPoint ReadPoint(FluxLines& lines, bool twoColumns)
     return point;
 }
 
-void ReadWater(FluxLines& lines, ModelData& project)
+// One loading series as a source module sent it.
+struct Series {
+    wxString TimeUnits;
+    wxString Units;
+    std::vector<FluxPoint> Points;
+};
+
+// What one source module sends to this module: its water and a series per constituent of the
+// project it names (by the constituent's place in the project).
+struct SourceLoadings {
+    wxString Module;
+    Series Water;
+    std::map<size_t, Series> Constituents;
+};
+
+void ReadWater(FluxLines& lines, Series& water)
 {
     const wxString where = lines.Where();
-    const std::vector<wxString> water = lines.Fields(3, "the water line");
-    project.WaterFluxTimeUnits = water[0];
-    project.WaterFluxUnits = water[1];
-    const size_t points = lines.Count(water[2], where);
+    const std::vector<wxString> fields = lines.Fields(3, "the water line");
+    water.TimeUnits = fields[0];
+    water.Units = fields[1];
+    const size_t points = lines.Count(fields[2], where);
     for (size_t i = 0; i < points; ++i)
-        project.WaterFlux.push_back(ReadPoint(lines, false));
+        water.Points.push_back(ReadPoint(lines, false));
 }
 
-Constituent* ConstituentWithId(ModelData& project, const wxString& id)
+// The place in the project of the first constituent with that ID.
+std::optional<size_t> ConstituentWithId(const ModelData& project, const wxString& id)
 {
-    for (auto& constituent : project.Constituents) {
-        if (constituent->ConstituentID == id)
-            return constituent.get();
+    for (size_t c = 0; c < project.Constituents.size(); ++c) {
+        if (project.Constituents[c]->ConstituentID == id)
+            return c;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-void ReadConstituentLoading(FluxLines& lines, ModelData& project)
+void ReadConstituentLoading(FluxLines& lines, const ModelData& project, SourceLoadings& source)
 {
     const wxString where = lines.Where();
     const std::vector<wxString> header = lines.Fields(kHeaderColumns + 1, "a constituent header");
     const size_t points = lines.Count(header[kHeaderPoints], where);
     const bool twoColumns = ReadInteger(header[kHeaderColumns]) > 1;
-    Constituent* constituent = ConstituentWithId(project, header[1]);
+    const std::optional<size_t> constituent = ConstituentWithId(project, header[1]);
+    Series* series = nullptr;
     if (constituent) {
-        constituent->ConstituentFluxTimeUnits = header[2];
-        constituent->ConstituentFluxUnits = header[3];
+        series = &source.Constituents[*constituent];
+        series->TimeUnits = header[2];
+        series->Units = header[3];
     }
     for (size_t i = 0; i < points; ++i) {
         const FluxPoint point = ReadPoint(lines, twoColumns);
-        if (constituent)
-            constituent->ConstituentFlux.push_back(point);
+        if (series)
+            series->Points.push_back(point);
     }
 }
 
@@ -134,7 +155,9 @@ void SkipDestination(FluxLines& lines, size_t constituents)
 }
 
 // One block of a source module: its banner, then its destinations until the one of this module.
-void ReadSourceBlock(FluxLines& lines, const wxString& scenarioTag, ModelData& project)
+// False when none of them is this module's.
+bool ReadSourceBlock(FluxLines& lines, const wxString& scenarioTag, const ModelData& project,
+                     SourceLoadings& source)
 {
     lines.Skip(lines.CountLine("the banner line count"));
     const wxString where = lines.Where();
@@ -151,10 +174,74 @@ void ReadSourceBlock(FluxLines& lines, const wxString& scenarioTag, ModelData& p
             SkipDestination(lines, constituents);
             continue;
         }
-        ReadWater(lines, project);
+        ReadWater(lines, source.Water);
         for (size_t c = 0; c < constituents; ++c)
-            ReadConstituentLoading(lines, project);
+            ReadConstituentLoading(lines, project, source);
+        return true;
+    }
+    return false;
+}
+
+bool SameTimes(const Series& a, const Series& b)
+{
+    return a.TimeUnits == b.TimeUnits && a.Units == b.Units &&
+           std::equal(a.Points.begin(), a.Points.end(), b.Points.begin(), b.Points.end(),
+                      [](const FluxPoint& p, const FluxPoint& q) { return p.Time == q.Time; });
+}
+
+wxString ModuleList(const std::vector<SourceLoadings>& sources)
+{
+    wxString list;
+    for (const SourceLoadings& source : sources)
+        list += (list.empty() ? "" : ", ") + source.Module;
+    return list;
+}
+
+// The loading of several sources is their sum, point by point on their common times. Series on
+// different times or in different units are refused rather than joined into one whose time goes
+// back.
+Series AddedSeries(const std::vector<SourceLoadings>& sources, const std::vector<const Series*>& parts,
+                   const wxString& what, const wxString& path)
+{
+    Series sum = *parts.front();
+    for (size_t i = 1; i < parts.size(); ++i) {
+        if (!SameTimes(sum, *parts[i]))
+            throw FrameworkFileError(wxString::Format(
+                "%s: the source modules %s send %s on different times or in different units; Rivo "
+                "adds the loadings of several sources only when they share their times and units.",
+                path, ModuleList(sources), what));
+        for (size_t k = 0; k < sum.Points.size(); ++k)
+            sum.Points[k].Value += parts[i]->Points[k].Value;
+    }
+    return sum;
+}
+
+void SetLoadings(const std::vector<SourceLoadings>& sources, ModelData& project, const wxString& path)
+{
+    if (sources.empty())
         return;
+    std::vector<const Series*> water;
+    for (const SourceLoadings& source : sources)
+        water.push_back(&source.Water);
+    const Series waterSum = AddedSeries(sources, water, "water", path);
+    project.WaterFluxTimeUnits = waterSum.TimeUnits;
+    project.WaterFluxUnits = waterSum.Units;
+    project.WaterFlux.insert(project.WaterFlux.end(), waterSum.Points.begin(), waterSum.Points.end());
+    for (size_t c = 0; c < project.Constituents.size(); ++c) {
+        std::vector<const Series*> parts;
+        for (const SourceLoadings& source : sources) {
+            const auto found = source.Constituents.find(c);
+            if (found != source.Constituents.end())
+                parts.push_back(&found->second);
+        }
+        if (parts.empty())
+            continue;
+        Constituent& constituent = *project.Constituents[c];
+        const Series sum = AddedSeries(sources, parts, constituent.ConstituentName, path);
+        constituent.ConstituentFluxTimeUnits = sum.TimeUnits;
+        constituent.ConstituentFluxUnits = sum.Units;
+        constituent.ConstituentFlux.insert(constituent.ConstituentFlux.end(), sum.Points.begin(),
+                                           sum.Points.end());
     }
 }
 
@@ -170,6 +257,7 @@ void FrameworkLink::ImportLoadings(ModelData& project) const
         throw FrameworkFileError(wxString::Format("The water flux file %s could not be opened.", path));
     project.ConstituentLoadingType = "Constituent Fluxes";
     FluxLines lines(path, std::move(text));
+    std::vector<SourceLoadings> received;
     while (!lines.AtEnd()) {
         const wxString where = lines.Where();
         const std::vector<wxString> header = lines.Fields(2, "a module header");
@@ -177,12 +265,14 @@ void FrameworkLink::ImportLoadings(ModelData& project) const
         const size_t end = lines.Position() + blockLines;
         const bool source =
             std::find(sources_.begin(), sources_.end(), header[0]) != sources_.end();
-        if (source)
-            ReadSourceBlock(lines, scenarioTag_, project);
+        SourceLoadings loadings{header[0], {}, {}};
+        if (source && ReadSourceBlock(lines, scenarioTag_, project, loadings))
+            received.push_back(std::move(loadings));
         if (lines.Position() > end)
             throw FrameworkFileError(wxString::Format(
                 "%s: the block of module %s holds more lines than its header's %zu.", where,
                 header[0], blockLines));
         lines.MoveTo(end);
     }
+    SetLoadings(received, project, path);
 }

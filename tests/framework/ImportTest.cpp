@@ -161,6 +161,49 @@ TEST_F(ImportTest, LoadingsComeFromTheDestinationOfThisModule)
     EXPECT_DOUBLE_EQ(benzene.ConstituentFlux[0].Value, 1000);
 }
 
+// "ZUD" with module s1 fed by the sources up1 and up2.
+std::string TwoSourceSiteModel()
+{
+    return Section("ZUD", {Rec("NumMod", 0, "1"), Rec("ModId", 1, "\"s1\""), Rec("ModSrcNum", 1, "2"),
+                           Rec("ModSrcId", 1, "\"up1\"", "N/A", 1), Rec("ModSrcId", 1, "\"up2\"", "N/A", 2),
+                           Rec("ModSinkNum", 1, "1"), Rec("ModSinkLabel", 1, "\"Pond\"", "N/A", 1),
+                           Rec("ModSinkId", 1, "\"SW1\"", "N/A", 1)});
+}
+
+// UpstreamFlux() as module up2 sends it, each of its times replaced by `time`.
+std::string SecondSource(const std::string& time)
+{
+    std::string text = UpstreamFlux();
+    text.replace(text.find("\"up1\","), 6, "\"up2\",");
+    for (const char* point : {"20, 100000", "20, 600, 400"})
+        text.replace(text.find(point), 2, time);
+    return text;
+}
+
+TEST_F(ImportTest, TheLoadingsOfTwoSourcesOnTheSameTimesAreAdded)
+{
+    const std::string gid = Section("s1", OwnRecords()) + ConstituentSections() + TwoSourceSiteModel();
+    ASSERT_TRUE(Import(gid, "", UpstreamFlux() + SecondSource("20"))) << link_.Problem();
+    ASSERT_EQ(project_.WaterFlux.size(), 2u);
+    EXPECT_DOUBLE_EQ(project_.WaterFlux[0].Time, 0);
+    EXPECT_DOUBLE_EQ(project_.WaterFlux[1].Time, 20);
+    EXPECT_DOUBLE_EQ(project_.WaterFlux[1].Value, 200000);
+    const Constituent& benzene = Only(0);
+    ASSERT_EQ(benzene.ConstituentFlux.size(), 2u);
+    EXPECT_DOUBLE_EQ(benzene.ConstituentFlux[1].Time, 20);
+    EXPECT_DOUBLE_EQ(benzene.ConstituentFlux[1].Value, 2000);
+}
+
+TEST_F(ImportTest, TheLoadingsOfTwoSourcesOnDifferentTimesAreRefusedNamingThem)
+{
+    const std::string gid = Section("s1", OwnRecords()) + ConstituentSections() + TwoSourceSiteModel();
+    EXPECT_FALSE(Import(gid, "", UpstreamFlux() + SecondSource("30")));
+    EXPECT_NE(link_.Problem().find("the source modules up1, up2 send water on different times"),
+              wxNOT_FOUND)
+        << link_.Problem();
+    EXPECT_TRUE(project_.WaterFlux.empty());
+}
+
 struct BadFluxCase {
     const char* name;
     std::string wff;
