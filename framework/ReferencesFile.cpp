@@ -16,8 +16,12 @@ void ReadReferencesFile(const wxString& path, ReferenceList& references)
     if (!ReadTextLines(path, lines))
         throw FrameworkFileError(wxString::Format("The references file %s could not be opened.", path));
     for (size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<wxString> fields =
-            SplitFrameworkLine(lines[i], wxString::Format("%s, line %zu", path, i + 1));
+        std::vector<wxString> fields;
+        try {
+            fields = SplitFrameworkLine(lines[i], wxString::Format("%s, line %zu", path, i + 1));
+        } catch (const FrameworkFileError&) {
+            continue;  // a line that cannot be read is passed over like one of the wrong length
+        }
         if (fields.size() != 3)
             continue;
         auto reference = std::make_unique<Reference>();

@@ -146,6 +146,15 @@ TEST_F(ImportTest, ReferencesKeepTheirIdsAndOtherLinesArePassedOver)
     EXPECT_EQ(references_.References[2]->ID, 9);
 }
 
+TEST_F(ImportTest, AReferenceLineThatCannotBeReadIsPassedOver)
+{
+    ASSERT_TRUE(Import(SiteInput(), References() + Lines({"3,\"Stray quote,\"x", "4,\"Ok\",\"Fine\""})))
+        << link_.Problem();
+    ASSERT_EQ(references_.References.size(), 3u);
+    EXPECT_EQ(references_.References[2]->ID, 4);
+    EXPECT_EQ(references_.References[2]->Long, "Fine");
+}
+
 TEST_F(ImportTest, LoadingsComeFromTheDestinationOfThisModule)
 {
     const std::string skipped = Lines({"\"elsewhere\",2", "garbage \"", "more"});
