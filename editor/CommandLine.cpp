@@ -26,7 +26,15 @@ wxString ProjectOfResults(const wxString& resultsPath)
     return results.GetPathWithSep() + results.GetName() + ".st1";
 }
 
-void ReadFrameworkArguments(std::vector<wxString> args, StartupRequest& request)
+// A relative framework base names a file in the folder the framework started Rivo in, where the
+// error log of "/run" lands too, not in the program folder that becomes the working folder later.
+wxString FrameworkBase(const wxString& path, const wxString& workingFolder)
+{
+    return path.empty() ? path : Absolute(path, workingFolder);
+}
+
+void ReadFrameworkArguments(std::vector<wxString> args, const wxString& workingFolder,
+                            StartupRequest& request)
 {
     if (args[0] == args[1])
         args.erase(args.begin());
@@ -34,8 +42,8 @@ void ReadFrameworkArguments(std::vector<wxString> args, StartupRequest& request)
     request.Mode = mode == "/run"   ? StartMode::FrameworkRun
                    : mode == "/vwr" ? StartMode::FrameworkView
                                     : StartMode::FrameworkEdit;
-    request.Framework.BasePath = Argument(args, 2);
-    request.Framework.OutputBase = Argument(args, 3);
+    request.Framework.BasePath = FrameworkBase(Argument(args, 2), workingFolder);
+    request.Framework.OutputBase = FrameworkBase(Argument(args, 3), workingFolder);
     request.Framework.ScenarioTag = Argument(args, 6);
 }
 
@@ -54,7 +62,7 @@ StartupRequest ParseCommandLine(const std::vector<wxString>& args, const wxStrin
     } else if (lower.Contains(".st1") || args.size() < kFrameworkWordCount) {
         request.FileArgument = Absolute(first, workingFolder);
     } else {
-        ReadFrameworkArguments(args, request);
+        ReadFrameworkArguments(args, workingFolder, request);
         request.FileArgument = first;
     }
     return request;

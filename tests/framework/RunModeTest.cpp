@@ -105,6 +105,25 @@ TEST_F(RunModeTest, HandsTheResultsToTheFrameworkWithoutADisplay)
     EXPECT_FALSE(fs::exists(home_.file("INJECTED")));
 }
 
+// The framework may name its files relative to the folder it starts Rivo in.
+TEST_F(RunModeTest, RelativeBasesNameFilesInTheFolderTheFrameworkStartedIn)
+{
+    WriteTextFile(base_ + ".gid", SiteInput());
+    WriteTextFile(base_ + ".wff", UpstreamFlux());
+    ProcessOptions options;
+    options.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY"};
+    options.setEnv = {{"HOME", home_.path()}, {"XDG_RUNTIME_DIR", home_.file("run")}};
+    options.workingDir = folder_;
+
+    const ProcessResult result =
+        RunProcess({BinPath("rivoui"), "/run", "site", "result", "a", "b", "s1"}, options, 240);
+
+    ASSERT_EQ(result.exitCode, 0) << Errors() << result.err;
+    EXPECT_EQ(FilesLeft(), (std::vector<std::string>{"result.scf", "result.wcf", "result.wff",
+                                                     "site.ac2", "site.gid", "site.st1", "site.wff",
+                                                     "site_s1.ac2"}));
+}
+
 // Runs the framework's command line under a limit on the size of every file written, in KiB: a
 // folder that fills up, as far as this run is concerned. Its standard error is a
 // pipe, beyond the limit, as a framework reading it would have it.
