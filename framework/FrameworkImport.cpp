@@ -143,5 +143,8 @@ void FrameworkLink::ImportSites(ModelData& project, ReferenceList& references)
             RenameLinks(references, location.LocationName, sink->LocationName);
             location.LocationName = sink->LocationName;
         }
+        // The framework finds modules by their exact ID: the export must give it back as the
+        // sink spells it.
+        location.LocationID = sink->LocationID;
     }
 }

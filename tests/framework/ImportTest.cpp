@@ -120,6 +120,8 @@ TEST_F(ImportTest, SinksBecomeUsageLocationsAndSourcesAreKept)
     ASSERT_EQ(project_.UsageLocations.size(), 1u);
     const UsageLocation& pond = *project_.UsageLocations[0];
     EXPECT_EQ(pond.LocationName, "Pond (SW1)");
+    // The framework finds the module by its ID exactly as the sink spells it.
+    EXPECT_EQ(pond.LocationID, "SW1");
     EXPECT_DOUBLE_EQ(pond.DownstreamDistance, 200);
     EXPECT_EQ(LinkFor("Distance to Usage Location", "Pond (SW1)"), 1);
 }
