@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "data/ReferenceLabels.h"
 #include "data/ReservedNames.h"
 #include "editor/AppEvents.h"
 #include "editor/CalculatedRates.h"
@@ -34,8 +35,8 @@ enum {
 
 using R = ValueRule;
 
-const char* const kVolatilizationField = "Volatilization Rate";
-const char* const kMassTransferField = "Mass Transfer Velocity Across the Water-Sediment Interface";
+const char* const kVolatilizationField = ReferenceLabel::Volatilization;
+const char* const kMassTransferField = ReferenceLabel::MassTransfer;
 
 // A numeric field of the selected constituent.
 struct ConstituentRow {
@@ -51,41 +52,41 @@ struct ConstituentRow {
 
 const ConstituentRow kRows[] = {
     {"Constituent background stream concentration at \npoint of entry:",
-     "Background Concentration", 10105, R::NonNegative,
+     ReferenceLabel::BackgroundConcentration, 10105, R::NonNegative,
      "Specifies the background concentration of the constituent in the stream.",
      &Constituent::InitialConcentrationInWater, &Constituent::InitialConcentrationInWaterUnits,
      DensityUnitList},
-    {"Initial constituent concentration in sediment bed:", "Initial Sediment Concentration",
+    {"Initial constituent concentration in sediment bed:", ReferenceLabel::InitialSedimentConcentration,
      10108, R::NonNegative, "Specifies the initial concentration in the sediment bed.",
      &Constituent::InitialConcentrationInSediment,
      &Constituent::InitialConcentrationInSedimentUnits, MassRatioUnitList},
-    {"Decay rate of dissolved phase in water column:", "Decay Rate in Water Column Dissolved",
+    {"Decay rate of dissolved phase in water column:", ReferenceLabel::DecayWaterDissolved,
      10111, R::NonNegative,
      "Specifies the decay rate for the dissolved constituent in the water column.",
      &Constituent::DecayRateInWaterDissolved, &Constituent::DecayRateInWaterDissolvedUnits,
      RateUnitList},
-    {"Decay rate of particulate phase in water column:", "Decay Rate in Water Column Particulate",
+    {"Decay rate of particulate phase in water column:", ReferenceLabel::DecayWaterParticulate,
      10132, R::NonNegative,
      "Specifies the decay rate for the particulate constituent in the water column.",
      &Constituent::DecayRateInWaterParticulate, &Constituent::DecayRateInWaterParticulateUnits,
      RateUnitList},
-    {"Decay rate of dissolved phase in sediment bed:", "Decay Rate in Sediment Bed Dissolved",
+    {"Decay rate of dissolved phase in sediment bed:", ReferenceLabel::DecaySedimentDissolved,
      10114, R::NonNegative,
      "Specifies the decay rate for the dissolved constituent in the sediment bed.",
      &Constituent::DecayRateInSedimentDissolved, &Constituent::DecayRateInSedimentDissolvedUnits,
      RateUnitList},
-    {"Decay rate of particulate phase in sediment bed:", "Decay Rate in Sediment Bed Particulate",
+    {"Decay rate of particulate phase in sediment bed:", ReferenceLabel::DecaySedimentParticulate,
      10135, R::NonNegative,
      "Specifies the decay rate for the particulate constituent in the sediment bed.",
      &Constituent::DecayRateInSedimentParticulate,
      &Constituent::DecayRateInSedimentParticulateUnits, RateUnitList},
-    {"", "Octanol-Water Partition Coefficient", 10127, R::NonNegative,
+    {"", ReferenceLabel::OctanolWaterPartition, 10127, R::NonNegative,
      "Specifies the Octanol/Water partition coefficient.",
      &Constituent::OctanolWaterPartitionCoefficient, nullptr, nullptr},
-    {"", "Partition Coefficient in Water Column", 10117, R::NonNegative,
+    {"", ReferenceLabel::PartitionWater, 10117, R::NonNegative,
      "Specifies the partition coefficient in the water column.",
      &Constituent::PartitionCoefficientInWater, nullptr, nullptr},
-    {"Partition coefficient in sediment bed (L/kg):", "Partition Coefficient in Sediment Bed",
+    {"Partition coefficient in sediment bed (L/kg):", ReferenceLabel::PartitionSediment,
      10119, R::NonNegative, "Specifies the partition coefficient in the sediment bed.",
      &Constituent::PartitionCoefficientInSediment, nullptr, nullptr},
     {"", kVolatilizationField, 10121, R::NonNegative,
@@ -96,14 +97,14 @@ const ConstituentRow kRows[] = {
      "dissolved constituent.",
      &Constituent::MassTransferVelocity, &Constituent::MassTransferVelocityUnits,
      VelocityUnitList},
-    {"Molecular Weight (g/g-mole):", "Molecular Weight", 10134, R::Positive,
+    {"Molecular Weight (g/g-mole):", ReferenceLabel::MolecularWeight, 10134, R::Positive,
      "Specifies the molecular weight of the constituent.", &Constituent::MolecularWeight,
      nullptr, nullptr},
-    {"Molecular Diffusivity:", "Molecular Diffusivity", 10138, R::Positive,
+    {"Molecular Diffusivity:", ReferenceLabel::MolecularDiffusivity, 10138, R::Positive,
      "Specifies the molecular diffusivity of the constituent.",
      &Constituent::MolecularDiffusivity, &Constituent::MolecularDiffusivityUnits,
      DiffusivityUnitList},
-    {"Henry's Law Constant (atm-m^3/g-mole):", "Henry's Law Constant", 10136, R::Positive,
+    {"Henry's Law Constant (atm-m^3/g-mole):", ReferenceLabel::HenrysLawConstant, 10136, R::Positive,
      "Specifies the Henry's Law constant for the constituent.\n\nFor constituents such as "
      "metals that do not volatilize it should be set to zero.",
      &Constituent::HenrysLawConstant, nullptr, nullptr},
@@ -242,7 +243,7 @@ void wxConstituentParamPanel::LoadFromProject()
 void wxConstituentParamPanel::RefreshReferenceLabels()
 {
     wxInputPage::RefreshReferenceLabels();
-    const int id = Selected() ? state_.References().ReferenceIdForField("CAS ID", ConstituentName())
+    const int id = Selected() ? state_.References().ReferenceIdForField(ReferenceLabel::CasId, ConstituentName())
                               : 0;
     casIdReference_->SetLabel(ReferenceLabelText(id));
 }
@@ -304,7 +305,7 @@ bool wxConstituentParamPanel::SetCurrentOtherField(const wxWindow* focused)
 {
     if (focused != casId_)
         return false;
-    state_.SetCurrentField("CAS ID", casIdReference_, ConstituentName());
+    state_.SetCurrentField(ReferenceLabel::CasId, casIdReference_, ConstituentName());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "data/ReferenceLabels.h"
 #include "editor/EditorState.h"
 
 namespace {
@@ -17,12 +18,12 @@ enum {
 using R = ValueRule;
 
 const FieldSpec kNumberOfSegments{
-    "Number of Segments", 10022, -1, 10027, R::Positive,
+    ReferenceLabel::NumberOfSegments, 10022, -1, 10027, R::Positive,
     "Specifies the number of sections into which the stream reach will be divided for the "
     "numerical calculations."};
 
 const FieldSpec kSegmentLength{
-    "Segment Length", 10023, 10024, 10028, R::Positive,
+    ReferenceLabel::SegmentLength, 10023, 10024, 10028, R::Positive,
     "Specifies the length of the segments for the numerical calculations."};
 
 // A field of a real project member, with its units where it has them.
@@ -36,50 +37,50 @@ struct RealRow {
 
 const RealRow kRealRows[] = {
     {"Time step:",
-     {"Time Step", 10025, 10026, 10029, R::Positive,
+     {ReferenceLabel::TimeStep, 10025, 10026, 10029, R::Positive,
       "Specifies the time step used for the numerical calculations."},
      &ModelData::TimeStep, &ModelData::TimeStepUnits, TimeUnitList},
     {"Total simulation time:",
-     {"Total Simulation Time", 10030, 10031, 10036, R::Positive,
+     {ReferenceLabel::TotalTime, 10030, 10031, 10036, R::Positive,
       "Specifies the total simulation time for the numerical calculations.\n\n"
       "Must be greater than zero and greater than the time step."},
      &ModelData::TotalTime, &ModelData::TotalTimeUnits, TimeUnitList},
     {"Longitudinal Dispersion Coefficient:",
-     {"Longitudinal Dispersion Coefficient", 10032, 10033, 10037, R::NonNegative,
+     {ReferenceLabel::Dispersion, 10032, 10033, 10037, R::NonNegative,
       "Specifies the longitudinal dispersion coefficient used in the numerical calculations."},
      &ModelData::DispersionCoefficient, &ModelData::DispersionUnits, DiffusivityUnitList},
     {"Total suspended solids concentration\nat point of entry:",
-     {"Suspended Solids Concentration at Point of Entry", 10034, 10035, 10038, R::NonNegative,
+     {ReferenceLabel::SuspendedSolids, 10034, 10035, 10038, R::NonNegative,
       "Specifies the total suspended solids concentration of the water entering the stream "
       "reach.\n\nWith a steady-state solids balance it is also the suspended solids "
       "concentration along the whole reach."},
      &ModelData::SuspendedSolidsConcentration, &ModelData::SuspendedSolidsUnits, DensityUnitList},
     {"Depth of Active Sediment Layer:",
-     {"Depth of Sediment Active Layer", 10039, 10040, 10041, R::Positive,
+     {ReferenceLabel::SedimentBedDepth, 10039, 10040, 10041, R::Positive,
       "Specifies the depth of the active sediment layer.\n\nMust be greater than zero."},
      &ModelData::SedimentBedDepth, &ModelData::SedimentBedDepthUnits, LengthUnitList},
     {"Dry Sediment Density:",
-     {"Dry Sediment Density", 10042, 10043, 10044, R::Positive,
+     {ReferenceLabel::DrySedimentDensity, 10042, 10043, 10044, R::Positive,
       "Specifies the bulk density of the active sediment layer.\n\nMust be greater than zero."},
      &ModelData::DrySedimentDensity, &ModelData::DrySedimentDensityUnits, ConcentrationUnitList},
     {"Sediment Porosity:",
-     {"Sediment Porosity", 10045, -1, 10046, R::PositiveFraction,
+     {ReferenceLabel::SedimentPorosity, 10045, -1, 10046, R::PositiveFraction,
       "Specifies the porosity of the active sediment layer.\n\nMust be between 0 and 1."},
      &ModelData::SedimentPorosity, nullptr, nullptr},
     {"Fraction Organic Carbon in Solids\n(Water Column):",
-     {"Fraction Organic Carbon in Solids (Water Column)", 10047, -1, 10048, R::Fraction,
+     {ReferenceLabel::OrganicCarbonWater, 10047, -1, 10048, R::Fraction,
       "Specifies the fraction of organic carbon in the solids in the water column."},
      &ModelData::FractionOrganicCarbonWater, nullptr, nullptr},
     {"Fraction Organic Carbon in Solids\n(Sediment):",
-     {"Fraction Organic Carbon in Solids (Sediment)", 10049, -1, 10050, R::Fraction,
+     {ReferenceLabel::OrganicCarbonSediment, 10049, -1, 10050, R::Fraction,
       "Specifies the fraction of organic carbon in the solids in the sediment bed."},
      &ModelData::FractionOrganicCarbonSediment, nullptr, nullptr},
     {"Temperature (deg C):",
-     {"Temperature", 10051, -1, 10052, R::NonNegative,
+     {ReferenceLabel::Temperature, 10051, -1, 10052, R::NonNegative,
       "Specifies the temperature in degrees Celcius."},
      &ModelData::AirTemperature, nullptr, nullptr},
     {"Wind Speed at 10m above Surface:",
-     {"Wind Speed", 10053, 10054, 10054, R::NonNegative,
+     {ReferenceLabel::WindSpeed, 10053, 10054, 10054, R::NonNegative,
       "Specifies the wind speed at a height of 10m above the surface of the water."},
      &ModelData::WindSpeed, &ModelData::WindSpeedUnits, VelocityUnitList},
 };

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "data/ReferenceLabels.h"
 #include "editor/EditorState.h"
 #include "editor/EntryNames.h"
 
@@ -28,17 +29,17 @@ enum {
 using R = ValueRule;
 
 const FieldSpec kDistance{
-    "Distance to Usage Location", 10063, 10064, 10065, R::Positive,
+    ReferenceLabel::LocationDistance, 10063, 10064, 10065, R::Positive,
     "Specifies the distance to the currently selected usage location from the upstream "
     "boundary.\n\nMust be greater than zero.",
     true};
-const FieldSpec kWidth{"Stream Width", 10071, 10072, 10073, R::Positive,
+const FieldSpec kWidth{ReferenceLabel::StreamWidth, 10071, 10072, 10073, R::Positive,
                        "Specifies the width of the stream."};
-const FieldSpec kDepth{"Stream Depth", 10068, 10069, 10070, R::Positive,
+const FieldSpec kDepth{ReferenceLabel::StreamDepth, 10068, 10069, 10070, R::Positive,
                        "Specifies the depth of the stream."};
-const FieldSpec kArea{"Stream Cross-Sectional Area", 10076, 10077, 10078, R::Positive,
+const FieldSpec kArea{ReferenceLabel::CrossSectionalArea, 10076, 10077, 10078, R::Positive,
                       "Specifies the cross-sectional area of the stream."};
-const FieldSpec kFlow{"Stream Flow", 10083, 10084, 10085, R::Positive,
+const FieldSpec kFlow{ReferenceLabel::StreamFlow, 10083, 10084, 10085, R::Positive,
                       "Specifies the stream flow rate."};
 
 struct CoefficientRow {
@@ -49,22 +50,22 @@ struct CoefficientRow {
 
 const CoefficientRow kCoefficients[] = {
     {"a:",
-     {"Coefficient A", 10079, -1, 10080, R::Positive,
+     {ReferenceLabel::CoefficientA, 10079, -1, 10080, R::Positive,
       "Specifies the value of the variable 'a' in the equation used to calculate the "
       "cross-sectional area."},
      &ModelData::CoefficientA},
     {"b:",
-     {"Coefficient B", 10081, -1, 10082, R::Positive,
+     {ReferenceLabel::CoefficientB, 10081, -1, 10082, R::Positive,
       "Specifies the value of the variable 'b' in the equation used to calculate the "
       "cross-sectional area."},
      &ModelData::CoefficientB},
     {"c:",
-     {"Coefficient C", 10089, -1, 10090, R::Positive,
+     {ReferenceLabel::CoefficientC, 10089, -1, 10090, R::Positive,
       "Specifies the value of the variable 'c' in the equation used to calculate the stream "
       "depth."},
      &ModelData::CoefficientC},
     {"d:",
-     {"Coefficient D", 10091, -1, 10092, R::Positive,
+     {ReferenceLabel::CoefficientD, 10091, -1, 10092, R::Positive,
       "Specifies the value of the variable 'd' in the equation used to calculate the stream "
       "depth."},
      &ModelData::CoefficientD},

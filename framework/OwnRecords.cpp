@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "data/ModelData.h"
+#include "data/ReferenceLabels.h"
 #include "data/ReferenceList.h"
 #include "data/TextForms.h"
 #include "framework/FrameworkRecords.h"
@@ -58,71 +59,71 @@ const ProjectRecord kProjectRecords[] = {
     {"PrintIntervalUnits", Form::Text, &M::PrintIntervalUnits, nullptr, nullptr, true},
     {"ConstituentLoadingType", Form::Text, &M::ConstituentLoadingType, nullptr, nullptr, true},
     {"EnterNumberOfSegments", Form::FlagOne, &M::EnterNumberOfSegments},
-    {"NumberOfSegments", Form::Truncated, &M::NumberOfSegments, nullptr, "Number Of Segments"},
+    {"NumberOfSegments", Form::Truncated, &M::NumberOfSegments, nullptr, ReferenceLabel::NumberOfSegments},
     {"LengthOfSegment", Form::General, &M::SegmentLength, &M::SegmentLengthUnits,
-     "Segment Length"},
-    {"TimeStep", Form::General, &M::TimeStep, &M::TimeStepUnits, "Time Step"},
-    {"TotalTime", Form::General, &M::TotalTime, &M::TotalTimeUnits, "Total Simulation Time"},
+     ReferenceLabel::SegmentLength},
+    {"TimeStep", Form::General, &M::TimeStep, &M::TimeStepUnits, ReferenceLabel::TimeStep},
+    {"TotalTime", Form::General, &M::TotalTime, &M::TotalTimeUnits, ReferenceLabel::TotalTime},
     {"DispersionCoefficient", Form::General, &M::DispersionCoefficient, &M::DispersionUnits,
-     "Longitudinal Dispersion Coefficient"},
+     ReferenceLabel::Dispersion},
     {"SedimentBedDepth", Form::General, &M::SedimentBedDepth, &M::SedimentBedDepthUnits,
-     "Depth of Sediment Active Layer"},
-    {"SedimentPorosity", Form::General, &M::SedimentPorosity, nullptr, "Sediment Porosity"},
+     ReferenceLabel::SedimentBedDepth},
+    {"SedimentPorosity", Form::General, &M::SedimentPorosity, nullptr, ReferenceLabel::SedimentPorosity},
     {"DrySedimentDensity", Form::General, &M::DrySedimentDensity, &M::DrySedimentDensityUnits,
-     "Dry Sediment Density"},
+     ReferenceLabel::DrySedimentDensity},
     {"SuspendedSolidsConcentration", Form::General, &M::SuspendedSolidsConcentration,
-     &M::SuspendedSolidsUnits, "Suspended Solids Concentration at Point of Entry"},
+     &M::SuspendedSolidsUnits, ReferenceLabel::SuspendedSolids},
     {"FractionOrganicCarbonWater", Form::General, &M::FractionOrganicCarbonWater, nullptr,
-     "Fraction Organic Carbon in Solids (Water Column)"},
+     ReferenceLabel::OrganicCarbonWater},
     {"FractionOrganicCarbonSediment", Form::General, &M::FractionOrganicCarbonSediment, nullptr,
-     "Fraction Organic Carbon in Solids (Sediment)"},
-    {"Temperature", Form::General, &M::AirTemperature, nullptr, "Temperature"},
-    {"WindSpeed", Form::General, &M::WindSpeed, &M::WindSpeedUnits, "Wind Speed"},
+     ReferenceLabel::OrganicCarbonSediment},
+    {"Temperature", Form::General, &M::AirTemperature, nullptr, ReferenceLabel::Temperature},
+    {"WindSpeed", Form::General, &M::WindSpeed, &M::WindSpeedUnits, ReferenceLabel::WindSpeed},
     {"EnterCrossSectionalArea", Form::FlagOne, &M::EnterCrossSectionalArea},
     {"ConstantCrossSectionalArea", Form::FlagOne, &M::ConstantCrossSectionalArea},
     {"CrossSectionalArea", Form::General, &M::CrossSectionalArea, &M::CrossSectionalAreaUnits,
-     "Average Annual Cross-Sectional Area"},
-    {"FlowRate", Form::General, &M::FlowRate, &M::FlowRateUnits, "Mean Annual Flow"},
+     ReferenceLabel::CrossSectionalArea},
+    {"FlowRate", Form::General, &M::FlowRate, &M::FlowRateUnits, ReferenceLabel::StreamFlow},
     {"WaterColumnDepth", Form::General, &M::WaterColumnDepth, &M::WaterColumnDepthUnits,
-     "Average annual depth"},
+     ReferenceLabel::StreamDepth},
     {"WaterColumnWidth", Form::General, &M::WaterColumnWidth, &M::WaterColumnWidthUnits,
-     "Average annual width"},
-    {"CoefficientA", Form::General, &M::CoefficientA, nullptr, "Coefficient A"},
-    {"CoefficientB", Form::General, &M::CoefficientB, nullptr, "Coefficient B"},
-    {"CoefficientC", Form::General, &M::CoefficientC, nullptr, "Coefficient C"},
-    {"CoefficientD", Form::General, &M::CoefficientD, nullptr, "Coefficient D"},
+     ReferenceLabel::StreamWidth},
+    {"CoefficientA", Form::General, &M::CoefficientA, nullptr, ReferenceLabel::CoefficientA},
+    {"CoefficientB", Form::General, &M::CoefficientB, nullptr, ReferenceLabel::CoefficientB},
+    {"CoefficientC", Form::General, &M::CoefficientC, nullptr, ReferenceLabel::CoefficientC},
+    {"CoefficientD", Form::General, &M::CoefficientD, nullptr, ReferenceLabel::CoefficientD},
 };
 
 const ConstituentRecord kConstituentRecords[] = {
     {"ConstituentName", Form::Text, &C::ConstituentName},
-    {"ConstituentID", Form::Text, &C::ConstituentID},
+    {"ConstituentID", Form::Text, &C::ConstituentID, nullptr, ReferenceLabel::CasId},
     {"DecayRateInWaterDissolved", Form::General, &C::DecayRateInWaterDissolved,
-     &C::DecayRateInWaterDissolvedUnits, "Decay Rate in Water Column Dissolved"},
+     &C::DecayRateInWaterDissolvedUnits, ReferenceLabel::DecayWaterDissolved},
     {"DecayRateInWaterParticulate", Form::General, &C::DecayRateInWaterParticulate,
-     &C::DecayRateInWaterParticulateUnits, "Decay Rate in Water Column Particulate"},
+     &C::DecayRateInWaterParticulateUnits, ReferenceLabel::DecayWaterParticulate},
     {"DecayRateInSedimentDissolved", Form::General, &C::DecayRateInSedimentDissolved,
-     &C::DecayRateInSedimentDissolvedUnits, "Decay Rate in Sediment Bed Dissolved"},
+     &C::DecayRateInSedimentDissolvedUnits, ReferenceLabel::DecaySedimentDissolved},
     {"DecayRateInSedimentParticulate", Form::General, &C::DecayRateInSedimentParticulate,
-     &C::DecayRateInSedimentParticulateUnits, "Decay Rate in Sediment Bed Particulate"},
+     &C::DecayRateInSedimentParticulateUnits, ReferenceLabel::DecaySedimentParticulate},
     {"VolatilizationRate", Form::General, &C::VolatilizationRate, &C::VolatilizationRateUnits,
-     "Volatilization Rate"},
+     ReferenceLabel::Volatilization},
     {"InitialConcentrationInWater", Form::General, &C::InitialConcentrationInWater,
-     &C::InitialConcentrationInWaterUnits, "Background Concentration"},
+     &C::InitialConcentrationInWaterUnits, ReferenceLabel::BackgroundConcentration},
     {"InitialConcentrationInSediment", Form::General, &C::InitialConcentrationInSediment,
-     &C::InitialConcentrationInSedimentUnits, "Initial Sediment Concentration"},
+     &C::InitialConcentrationInSedimentUnits, ReferenceLabel::InitialSedimentConcentration},
     {"OctanolWaterPartitionCoefficient", Form::General, &C::OctanolWaterPartitionCoefficient,
-     nullptr, "Octanol-Water Partition Coefficient"},
+     nullptr, ReferenceLabel::OctanolWaterPartition},
     {"EnterKow", Form::FlagNonZero, &C::EnterKow},
     {"PartitionCoefficientInWater", Form::General, &C::PartitionCoefficientInWater, nullptr,
-     "Partition Coefficient in Water Column"},
+     ReferenceLabel::PartitionWater},
     {"PartitionCoefficientInSediment", Form::General, &C::PartitionCoefficientInSediment,
-     nullptr, "Partition Coefficient in Sediment Bed"},
+     nullptr, ReferenceLabel::PartitionSediment},
     {"MassTransferVelocity", Form::General, &C::MassTransferVelocity,
-     &C::MassTransferVelocityUnits, "Mass Transfer Velocity Across the Water-Sediment Interface"},
-    {"MolecularWeight", Form::General, &C::MolecularWeight, nullptr, "Molecular Weight"},
+     &C::MassTransferVelocityUnits, ReferenceLabel::MassTransfer},
+    {"MolecularWeight", Form::General, &C::MolecularWeight, nullptr, ReferenceLabel::MolecularWeight},
     {"MolecularDiffusivity", Form::General, &C::MolecularDiffusivity,
-     &C::MolecularDiffusivityUnits, "Molecular Diffusivity"},
-    {"HenrysLawConstant", Form::General, &C::HenrysLawConstant, nullptr, "Henry's Law Constant"},
+     &C::MolecularDiffusivityUnits, ReferenceLabel::MolecularDiffusivity},
+    {"HenrysLawConstant", Form::General, &C::HenrysLawConstant, nullptr, ReferenceLabel::HenrysLawConstant},
     {"CalcKv", Form::FlagNonZero, &C::CalcKv},
     {"CalcVd", Form::FlagNonZero, &C::CalcVd},
 };
@@ -242,7 +243,7 @@ void ReadLocations(const FrameworkSection& section, ModelData& project, Referenc
         if (const FrameworkRecord* record = section.Find("DownstreamDistance", i)) {
             location->DistanceUnits = record->Units();
             if (record->ReferenceId() != 0)
-                references.AddReferenceField(record->ReferenceId(), "Distance to Usage Location",
+                references.AddReferenceField(record->ReferenceId(), ReferenceLabel::LocationDistance,
                                              location->LocationName);
         }
         project.UsageLocations.push_back(std::move(location));
@@ -343,7 +344,7 @@ void WriteLocations(const ModelData& project, const ReferenceList& references,
         lines.push_back(RecordLine("LocationName", item, 0, kNoUnits, Quoted(location->LocationName)));
         lines.push_back(RecordLine("LocationID", item, 0, kNoUnits, Quoted(location->LocationID)));
         const int referenceId =
-            references.ReferenceIdForField("Distance to Usage Location", location->LocationName);
+            references.ReferenceIdForField(ReferenceLabel::LocationDistance, location->LocationName);
         lines.push_back(RecordLine("DownstreamDistance", item, referenceId, location->DistanceUnits,
                                    FormatReal(location->DownstreamDistance)));
     }

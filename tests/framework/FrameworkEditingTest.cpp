@@ -1,10 +1,13 @@
 // Framework editing mode: the main window on the framework's files, with Import, Save and Save
 // and Exit, under Xvfb.
 
+#include <algorithm>
 #include <wx/app.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "data/ProgramFolder.h"
+#include "editor/EditorState.h"
 #include "editor/Identifiers.h"
 #include "framework/FrameworkLink.h"
 #include "tests/editor/EditorFixture.h"
@@ -14,13 +17,16 @@
 namespace {
 
 constexpr int kTimeStepBox = 10025;
+constexpr int kWidthBox = 10071;
+constexpr int kWidthReference = 10073;
+constexpr int kFlowReference = 10085;
 
 class FrameworkEditingTest : public EditorFixture {
 protected:
     // The main window in framework editing mode on the imported site files of scenario s1.
-    void OpenFrameworkWindow(const std::string& outputBase)
+    void OpenFrameworkWindow(const std::string& outputBase, const std::string& input = SiteInput())
     {
-        WriteTextFile(files_.file("site.gid"), SiteInput());
+        WriteTextFile(files_.file("site.gid"), input);
         WriteTextFile(files_.file("site.ref"), References());
         const FrameworkArguments framework{files_.file("site"), outputBase, "s1"};
         OpenMainWindow(ProgramFolder(), StartMode::FrameworkEdit, framework);
@@ -59,6 +65,35 @@ TEST_F(FrameworkEditingTest, SaveWritesTheFrameworkFiles)
     EXPECT_FALSE(state_->IsModified());
     EXPECT_FALSE(state_->NeverSaved());
     EXPECT_TRUE(Errors().empty());
+}
+
+// The framework's file keeps the links of the pages' fields: a link read from it shows on the page,
+// and a link made on the page is written to it and shows again when the file is read back.
+TEST_F(FrameworkEditingTest, ReferenceLinksGoFromThePageToTheFrameworkFileAndBack)
+{
+    OpenFrameworkWindow(files_.file("out"));
+    // The site input links the flow to reference 1.
+    EXPECT_EQ(Find<wxStaticText>(kFlowReference)->GetLabel(), "Ref: 1");
+    EXPECT_EQ(Find<wxStaticText>(kWidthReference)->GetLabel(), "Ref: 0");
+    // The references dialog links the field that last had the focus.
+    wxChildFocusEvent focus(Find<wxWindow>(kWidthBox));
+    Find<wxWindow>(kWidthBox)->ProcessWindowEvent(focus);
+    const CurrentField field = state_->Field();
+    ASSERT_EQ(field.ReferenceLabel, Find<wxStaticText>(kWidthReference));
+    state_->References().AddReferenceField(2, field.Label, field.ConstituentName);
+    state_->SetModified(true);
+
+    Command(ID_SAVE);
+
+    const std::string saved = ReadTextFile(files_.file("out.gid"));
+    EXPECT_NE(saved.find("\"WaterColumnWidth\",1,0,0,0,0,0,2,"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"FlowRate\",1,0,0,0,0,0,1,"), std::string::npos) << saved;
+    ASSERT_TRUE(CloseMainWindow());
+    const size_t records = static_cast<size_t>(std::count(saved.begin(), saved.end(), '\n'));
+    OpenFrameworkWindow(files_.file("again"),
+                        "\"s1\"," + std::to_string(records) + "\r\n" + saved + ConstituentSections() + SiteModel());
+    EXPECT_EQ(Find<wxStaticText>(kWidthReference)->GetLabel(), "Ref: 2");
+    EXPECT_EQ(Find<wxStaticText>(kFlowReference)->GetLabel(), "Ref: 1");
 }
 
 TEST_F(FrameworkEditingTest, ImportTakesAProjectFileIntoTheFrameworkProject)

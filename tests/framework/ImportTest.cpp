@@ -61,7 +61,8 @@ TEST_F(ImportTest, OwnRecordsFillTheProject)
     ASSERT_EQ(project_.Constituents.size(), 1u);
     EXPECT_EQ(Only(0).DecayRateInWaterDissolvedUnits, "/day");
     EXPECT_TRUE(Only(0).EnterKow);
-    EXPECT_EQ(LinkFor("Mean Annual Flow", ""), 1);
+    // Under the name the hydraulics page links its flow field with.
+    EXPECT_EQ(LinkFor("Stream Flow", ""), 1);
     EXPECT_EQ(LinkFor("Wind Speed", ""), 2);
 }
 

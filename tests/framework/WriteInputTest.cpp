@@ -126,6 +126,28 @@ TEST_F(WriteInputTest, TextsWithQuotesCommasAndLineBreaksStayReadable)
     EXPECT_EQ(readReferences.References[0]->Short, "Smith, 'Lead'");
 }
 
+// The constituent page links a reference to the CAS ID; its record carries the link.
+TEST_F(WriteInputTest, ALinkToTheCasIdTravelsWithTheConstituentIdRecord)
+{
+    ModelData project("1.0.2");
+    auto constituent = std::make_unique<Constituent>();
+    constituent->ConstituentName = "Benzene";
+    constituent->ConstituentID = "71-43-2";
+    project.Constituents.push_back(std::move(constituent));
+    ReferenceList references;
+    references.AddReferenceForField("CAS ID", "Registry", "Chemical registry, 2001", "Benzene");
+    FrameworkLink link(dir_.file("site"), dir_.file("out"), "s1");
+    ASSERT_TRUE(link.WriteFrameworkInput(project, references));
+    EXPECT_NE(ReadTextFile(dir_.file("out.gid")).find("\"ConstituentID\",1,1,0,0,0,0,1,"), std::string::npos);
+
+    WriteTextFile(dir_.file("again.gid"), SavedAsInput());
+    WriteTextFile(dir_.file("again.ref"), ReadTextFile(dir_.file("site.ref")));
+    ModelData read("1.0.2");
+    ReferenceList readReferences;
+    ImportFrom(dir_.file("again"), read, readReferences);
+    EXPECT_EQ(readReferences.ReferenceIdForField("CAS ID", "Benzene"), 1);
+}
+
 TEST_F(WriteInputTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays)
 {
     WriteTextFile(dir_.file("out.gid"), "old");
