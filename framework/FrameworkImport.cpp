@@ -104,12 +104,20 @@ void FrameworkLink::ImportSites(ModelData& project, ReferenceList& references)
         return;
     const int modules = site->ItemCount("NumMod");
     int own = 0;  // the first module of this scenario
+    size_t promised = 0;  // sources named by the counts of all modules of this scenario
     for (int k = 1; k <= modules; ++k) {
         if (site->Text("ModId", k) != scenarioTag_)
             continue;
         if (own == 0)
             own = k;
         const int sourceCount = site->ItemCount("ModSrcNum", k);
+        // Each count alone is within the section; together they may not promise more either.
+        promised += static_cast<size_t>(sourceCount);
+        if (promised > site->Size())
+            throw FrameworkFileError(wxString::Format(
+                "The framework input names more sources in \"ModSrcNum\" than its section \"%s\" "
+                "holds records (%zu).",
+                site->Name(), site->Size()));
         for (int l = 1; l <= sourceCount; ++l)
             sources_.push_back(site->Text("ModSrcId", k, l));
     }

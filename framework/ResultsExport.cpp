@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <wx/datetime.h>
 #include <wx/log.h>
@@ -83,6 +84,7 @@ public:
 
 private:
     void CheckResults() const;
+    void IndexModules();
     Site SiteOf(const UsageLocation& location) const;
     void AddDescriptors(const Site& site);
     void AddWater();
@@ -98,9 +100,19 @@ private:
     ModelResults& results_;
     Stream stream_;
     ResultFiles files_;
+    std::map<wxString, int> modules_;  // "ModId" of the site model: its first module
     double dx_ = 0.0;
     double endDays_ = 0.0;
 };
+
+// The first module of each ID, found once: every usage location looks its module up.
+void Exporter::IndexModules()
+{
+    const FrameworkSection* zud = link_.Input().Section("ZUD");
+    const int modules = zud ? zud->Integer("NumMod") : 0;
+    for (int k = 1; k <= modules && static_cast<size_t>(k) <= zud->Size(); ++k)
+        modules_.emplace(zud->Text("ModId", k), k);
+}
 
 void Exporter::CheckResults() const
 {
@@ -121,15 +133,12 @@ Site Exporter::SiteOf(const UsageLocation& location) const
     Site site;
     site.Id = ModuleIdOf(location);
     site.DistanceM = project_.Converter.Convert(location.DownstreamDistance, location.DistanceUnits, "m");
-    const FrameworkSection* zud = link_.Input().Section("ZUD");
-    const int modules = zud ? zud->Integer("NumMod") : 0;
-    for (int k = 1; k <= modules && static_cast<size_t>(k) <= zud->Size(); ++k) {
-        if (zud->Text("ModId", k) == site.Id) {
-            site.X = Bare(zud->Text("ModLocX", k));
-            site.Y = Bare(zud->Text("ModLocY", k));
-            site.Z = Bare(zud->Text("ModLocZ", k));
-            break;
-        }
+    const auto module = modules_.find(site.Id);
+    if (module != modules_.end()) {
+        const FrameworkSection& zud = *link_.Input().Section("ZUD");
+        site.X = Bare(zud.Text("ModLocX", module->second));
+        site.Y = Bare(zud.Text("ModLocY", module->second));
+        site.Z = Bare(zud.Text("ModLocZ", module->second));
     }
     return site;
 }
@@ -210,6 +219,7 @@ void Exporter::AddConstituent(const Site& site, size_t c)
 ResultFiles Exporter::Build()
 {
     CheckResults();
+    IndexModules();
     dx_ = results_.LengthUnits.empty() ? results_.SegmentLength
                                        : Convert(results_.SegmentLength, results_.LengthUnits, "m");
     endDays_ = DaysAt(results_.Times.size() - 1);

@@ -79,6 +79,23 @@ TEST_F(ImportTest, MissingRecordsKeepDefaultsOnlyWhereTheyMayBeAbsent)
     EXPECT_TRUE(project_.UsageLocations.empty());
 }
 
+// Counts nested in counts (the sources of each module) could promise far more items together
+// than the file holds, each count on its own within it.
+TEST_F(ImportTest, NestedCountsMayNotPromiseMoreThanTheFileHolds)
+{
+    const int modules = 200;
+    std::vector<std::string> records = {Rec("NumMod", 0, std::to_string(modules))};
+    for (int k = 1; k <= modules; ++k) {
+        records.push_back(Rec("ModId", k, "\"s1\""));
+        records.push_back(Rec("ModSrcNum", k, std::to_string(modules)));
+    }
+    EXPECT_FALSE(Import(Section("s1", OwnRecords()) + Section("ZUD", records)));
+    EXPECT_NE(link_.Problem().find("names more sources in \"ModSrcNum\" than its section \"ZUD\" holds"),
+              wxNOT_FOUND)
+        << link_.Problem();
+    EXPECT_LE(link_.Sources().size(), records.size());
+}
+
 TEST_F(ImportTest, FrameworkConstituentsRenameAppendAndRemove)
 {
     const std::string constituents =
