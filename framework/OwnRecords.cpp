@@ -4,6 +4,8 @@
 
 #include "framework/OwnRecords.h"
 
+#include <cmath>
+#include <limits>
 #include <span>
 #include <type_traits>
 #include <variant>
@@ -151,6 +153,19 @@ const wxString kNoUnits = "N/A";
 
 // ---- reading ----------------------------------------------------------------------------------
 
+// A real truncated toward zero, held at the limits of int as integers are read everywhere else: a
+// value beyond them has no int to convert to.
+int TruncatedInteger(double real)
+{
+    if (std::isnan(real))
+        return 0;
+    if (real >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (real <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(real);
+}
+
 template <class Owner>
 void SetValue(const ValueRecord<Owner>& entry, const FrameworkRecord* record, Owner& owner)
 {
@@ -164,7 +179,7 @@ void SetValue(const ValueRecord<Owner>& entry, const FrameworkRecord* record, Ow
             else if constexpr (std::is_same_v<Value, bool>)
                 owner.*member = entry.Shape == Form::FlagOne ? integer == 1 : integer != 0;
             else if constexpr (std::is_same_v<Value, int>)
-                owner.*member = entry.Shape == Form::Truncated ? static_cast<int>(real) : integer;
+                owner.*member = entry.Shape == Form::Truncated ? TruncatedInteger(real) : integer;
             else
                 owner.*member = static_cast<Value>(real);
         },

@@ -2,6 +2,7 @@
 // constituents and site model, references and upstream loadings.
 
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "data/ModelData.h"
 #include "data/ReferenceList.h"
@@ -77,6 +78,26 @@ TEST_F(ImportTest, MissingRecordsKeepDefaultsOnlyWhereTheyMayBeAbsent)
     EXPECT_FALSE(project_.EnterNumberOfSegments);
     EXPECT_TRUE(Only(0).EnterKow);
     EXPECT_TRUE(project_.UsageLocations.empty());
+}
+
+TEST_F(ImportTest, SegmentCountsBeyondAnIntAreHeldAtItsLimits)
+{
+    const struct {
+        const char* text;
+        int segments;
+    } cases[] = {{"1e30", std::numeric_limits<int>::max()},
+                 {"-1E+30", std::numeric_limits<int>::min()},
+                 {"2147483647.5", std::numeric_limits<int>::max()},
+                 {"-7.9", -7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteTextFile(dir_.file("site.gid"), Section("s1", {Rec("NumberOfSegments", 0, c.text)}));
+        ModelData project("1.0.2");
+        ReferenceList references;
+        ASSERT_TRUE(link_.LoadFrameworkInput() && link_.ImportFrameworkInput(project, references))
+            << link_.Problem();
+        EXPECT_EQ(project.NumberOfSegments, c.segments);
+    }
 }
 
 // Counts nested in counts (the sources of each module) could promise far more items together
