@@ -17,7 +17,7 @@ ErrorFileLog::~ErrorFileLog()
 
 void ErrorFileLog::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
 {
-    if (level > wxLOG_Error || !file_)
+    if (level > wxLOG_Warning || !file_)
         return;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -26,6 +26,7 @@ void ErrorFileLog::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLo
     std::strftime(stamp, sizeof stamp, "%X", &local);
 
     std::lock_guard<std::mutex> lock(mutex_);
-    std::fprintf(file_, "%s: Error: %s\n", stamp, msg.utf8_str().data());
+    const char* kind = level == wxLOG_Warning ? "Warning" : "Error";
+    std::fprintf(file_, "%s: %s: %s\n", stamp, kind, msg.utf8_str().data());
     std::fflush(file_);
 }

@@ -7,7 +7,8 @@
 // The error file of a run. Every message logged at error level, from any thread, becomes one line
 // "<local time>: Error: <message>", written and flushed as one unit, so the lines keep the order
 // in which they were logged and a parent process finds each of them as soon as it is written.
-// Messages below error level are not part of the file.
+// A warning (a mass balance that does not close) becomes "<local time>: Warning: <message>";
+// messages below warning level are not part of the file.
 class ErrorFileLog : public wxLog {
 public:
     // Deletes the file at `path` if it exists and creates it anew, empty.
