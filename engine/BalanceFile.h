@@ -17,7 +17,7 @@ std::string BalanceIntervalsCsv(const MassBalance& balance);
 // Writes both files atomically; false with the file and the reason in `error`.
 bool WriteBalanceFiles(const MassBalance& balance, const wxString& resultsPath, wxString* error);
 
-// Above this relative closure a run's budget is reported as not closing. Round-off alone stays
-// below 1e-10 for runs of up to a million steps (see the help page on the mass balance); a
-// scheme that does not conserve, or a solve that stopped at a zero pivot, goes far above it.
+// Above this relative closure a run's budget is reported as not closing: round-off leaves the
+// shipped examples near 1e-14, a part per million of what moved changes no assessment, and a
+// scheme that does not conserve or a solve stopped at a zero pivot goes far above it.
 inline constexpr double kBalanceClosureTolerance = 1e-6;
