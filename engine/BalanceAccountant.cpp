@@ -27,15 +27,11 @@ double Sum(const std::vector<double>& v)
     return sum;
 }
 
-// What crosses the ends in one step, in concentration times segment volume: the inflow as row 0
-// lets it in (upwind: Cr times the inflow; central: the mean of the inflow and segment 0 across
-// the face, alpha times their sum), the outflow as the last row lets it out (Cr times the last
-// segment), both weighted between the old and new time levels like the advection.
-struct EndFluxes {
-    double inflow = 0.0, outflow = 0.0;
-    double boundaryWeight = 0.0;  // what multiplies the inflow concentration in row 0
-};
+}  // namespace
 
+// Upwind lets in Cr times the inflow; central the mean of the inflow and segment 0 across the
+// face, alpha times their sum; both let out Cr times the last segment; all weighted between the
+// old and new time levels like the advection.
 EndFluxes EndFluxesOf(const std::vector<double>& x, const std::vector<double>& u, double boundaryAtStart,
                       double boundaryAtEnd, const StepNumbers& n, const TransportSettings& s)
 {
@@ -54,6 +50,8 @@ EndFluxes EndFluxesOf(const std::vector<double>& x, const std::vector<double>& u
     f.outflow = n.courant * ((1 - ta) * x[last] + ta * u[last]);
     return f;
 }
+
+namespace {
 
 // The bed step's average of the bed value over its stages: the bed equation is linear,
 // f(y) = S - L y, so every term integrates to its coefficient times the step times this value.

@@ -5,6 +5,15 @@
 
 #include "engine/Transport.h"
 
+// What crosses the two ends of a reach in one step, in concentration times segment volume: the
+// inflow as row 0 of the transport rows lets it in, the outflow as the last row lets it out.
+struct EndFluxes {
+    double inflow = 0.0, outflow = 0.0;
+    double boundaryWeight = 0.0;  // what multiplies the inflow concentration in row 0
+};
+EndFluxes EndFluxesOf(const std::vector<double>& x, const std::vector<double>& u, double boundaryAtStart,
+                      double boundaryAtEnd, const StepNumbers& numbers, const TransportSettings& settings);
+
 class BedSweep;
 class Hydraulics;
 class Loadings;
