@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <wx/fileconf.h>
+#include <wx/log.h>
 #include <wx/memconf.h>
 
 #include "bench/BenchFiles.h"
@@ -37,6 +39,7 @@ double RunOnce(const BenchProjectShape& shape, bool keepBudget, const BenchFolde
     wxMemoryConfig noStoredDefaults;
     QuietObserver observer;
     MassBalance balance;
+    wxLogNull expectedWriteFailure;
     const double seconds = SecondsOf([&] {
         PrepareModelData(*project);
         RunTimeLoop(*project, observer, &noStoredDefaults, keepBudget ? &balance : nullptr);

@@ -53,17 +53,26 @@ EndFluxes EndFluxesOf(const std::vector<double>& x, const std::vector<double>& u
 
 namespace {
 
-// The bed step's average of the bed value over its stages: the bed equation is linear,
-// f(y) = S - L y, so every term integrates to its coefficient times the step times this value.
-// Euler uses y0; fourth-order Runge-Kutta (y0 + 2 y2 + 2 y3 + y4)/6 = y0 + dt k1 (3 - z + z^2/4)/6
-// with k1 = f(y0) and z = L dt.
-double StageAverage(double y0, double sourcePerDay, double lossPerDay, double stepDays, bool rungeKutta)
+// The fourth-order Runge-Kutta step's average of the bed value over its stages: the bed
+// equation is linear, f(y) = S - L y, so every term integrates to its coefficient times the step
+// times this value; (y0 + 2 y2 + 2 y3 + y4)/6 = y0 + dt k1 (3 - z + z^2/4)/6 with k1 = f(y0) and
+// z = L dt. (Euler's average is y0 itself.)
+double StageAverage(double y0, double sourcePerDay, double lossPerDay, double stepDays)
 {
-    if (!rungeKutta)
-        return y0;
     const double k1 = sourcePerDay - lossPerDay * y0;
     const double z = lossPerDay * stepDays;
     return y0 + stepDays * k1 * (3 - z + z * z / 4) / 6;
+}
+
+// The stage average of one bed segment over a Runge-Kutta step; 1/h is the reciprocal bed depth.
+double RungeKuttaAverage(const BedSegment& b, double y0, double stepDays)
+{
+    const double perDepth = 1 / b.bedDepthM, vd = b.massTransferMPerDay;
+    const double sourcePerDay =
+        (b.settlingMPerDay * b.particulateWater + vd * b.dissolvedWater) * b.waterConcentration * perDepth;
+    const double lossPerDay = (vd * b.poreWaterRatio + b.burialMPerDay + b.resuspensionMPerDay) * perDepth
+                              + b.dissolvedDecayPerDay * b.poreWaterRatio + b.particulateDecayPerDay * b.particulateBed;
+    return StageAverage(y0, sourcePerDay, lossPerDay, stepDays);
 }
 
 }  // namespace
@@ -208,13 +217,8 @@ void BalanceAccountant::AccountConstituentBed(size_t k, double stepDays, const G
     const size_t first = k * segments;
     for (size_t i = 0; i < segments; ++i) {
         const BedSegment& b = beds[first + i];
-        const double h = b.bedDepthM, vd = b.massTransferMPerDay;
-        const double sourcePerDay =
-            (b.settlingMPerDay * b.particulateWater + vd * b.dissolvedWater) * b.waterConcentration / h;
-        const double lossPerDay = (vd * b.poreWaterRatio + b.burialMPerDay + b.resuspensionMPerDay) / h
-                                  + b.dissolvedDecayPerDay * b.poreWaterRatio
-                                  + b.particulateDecayPerDay * b.particulateBed;
-        const double average = StageAverage(start[first + i], sourcePerDay, lossPerDay, stepDays, rungeKutta);
+        const double y0 = start[first + i];
+        const double average = rungeKutta ? RungeKuttaAverage(b, y0, stepDays) : y0;
         settling += b.settlingMPerDay * b.particulateWater * b.waterConcentration;
         uptake += b.dissolvedWater * b.waterConcentration;
         resuspended += b.resuspensionMPerDay * average;
