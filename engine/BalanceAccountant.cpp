@@ -75,6 +75,33 @@ double RungeKuttaAverage(const BedSegment& b, double y0, double stepDays)
     return StageAverage(y0, sourcePerDay, lossPerDay, stepDays);
 }
 
+// Sums over the segments of the time-weighted concentration the losses act on, by phase, and of
+// the bed values the source takes.
+struct WaterSums {
+    double dissolved = 0.0, particulate = 0.0, settling = 0.0, resuspended = 0.0, porewater = 0.0, stored = 0.0;
+};
+
+template <bool withExchange>
+WaterSums SumWater(const ModelData& project, const Constituent& c, double thetaOther)
+{
+    const std::vector<double>& x = c.WaterConcentration;
+    const std::vector<double>& u = c.NewWaterConcentration;
+    const double to = thetaOther;
+    WaterSums s;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double weighted = to * u[i] + (1 - to) * x[i];
+        s.dissolved += c.DissolvedFractionWater[i] * weighted;
+        s.particulate += c.ParticulateFractionWater[i] * weighted;
+        s.stored += u[i];
+        if constexpr (withExchange) {
+            s.settling += project.SettlingVelocity[i] * c.ParticulateFractionWater[i] * weighted;
+            s.resuspended += project.ResuspensionVelocity[i] * c.NewBedConcentration[i];
+            s.porewater += c.PoreWaterRatio[i] * c.NewBedConcentration[i];
+        }
+    }
+    return s;
+}
+
 }  // namespace
 
 BalanceAccountant::BalanceAccountant(ModelData& project, Hydraulics& hydraulics, Loadings& loadings,
@@ -169,22 +196,14 @@ void BalanceAccountant::AccountConstituentWater(size_t k, double startDays, cons
     const TransportSettings& s = waterColumn_.Settings();
     const std::vector<double>& x = c.WaterConcentration;
     const std::vector<double>& u = c.NewWaterConcentration;
-    const std::vector<double>& bedAtEnd = c.NewBedConcentration;
-    const double to = s.thetaOther;
-    // Sums over the segments of the time-weighted concentration the losses act on, by phase,
-    // and of the bed values the source takes.
-    double dissolved = 0.0, particulate = 0.0, settling = 0.0, resuspended = 0.0, porewater = 0.0, stored = 0.0;
-    for (size_t i = 0; i < x.size(); ++i) {
-        const double weighted = to * u[i] + (1 - to) * x[i];
-        dissolved += c.DissolvedFractionWater[i] * weighted;
-        particulate += c.ParticulateFractionWater[i] * weighted;
-        settling += project_.SettlingVelocity[i] * c.ParticulateFractionWater[i] * weighted;
-        resuspended += project_.ResuspensionVelocity[i] * bedAtEnd[i];
-        porewater += c.PoreWaterRatio[i] * bedAtEnd[i];
-        stored += u[i];
-    }
-    const double kg = WaterKgPerMgL(g), dt = numbers.timeStepDays, h = g.depthM;
     const double kv = transfer_.Volatilization(startDays, k), vd = transfer_.MassTransfer(startDays, k);
+    // Without velocities and water-bed transfer nothing moves between water and bed, and those
+    // sums are left out.
+    const bool exchange = vd != 0.0 || !waterColumn_.VelocitiesAllZero();
+    const WaterSums sums = exchange ? SumWater<true>(project_, c, s.thetaOther) : SumWater<false>(project_, c, s.thetaOther);
+    const double dissolved = sums.dissolved, particulate = sums.particulate, settling = sums.settling;
+    const double resuspended = sums.resuspended, porewater = sums.porewater, stored = sums.stored;
+    const double kg = WaterKgPerMgL(g), dt = numbers.timeStepDays, h = g.depthM;
     BalanceLedger& w = balance_.Water(k);
     w[T::DecayDissolved] += c.DecayRateInWaterDissolved * dissolved * dt * kg;
     w[T::DecayParticulate] += c.DecayRateInWaterParticulate * particulate * dt * kg;
@@ -254,7 +273,9 @@ void BalanceAccountant::AccountSolids(const StepNumbers& numbers, const Geometry
     const double to = waterColumn_.Settings().thetaOther;
     double settlingWater = 0.0, resuspendedWater = 0.0, settlingBed = 0.0, resuspendedBed = 0.0, buried = 0.0,
            stored = 0.0;
-    for (size_t i = 0; i < x.size(); ++i) {
+    // Steady solids that neither settle nor are resuspended only pass through.
+    const bool still = !transported && waterColumn_.VelocitiesAllZero();
+    for (size_t i = 0; i < x.size() && !still; ++i) {
         const double vs = project_.SettlingVelocity[i], vr = project_.ResuspensionVelocity[i];
         const double mb = project_.BedSolids[i];
         settlingWater += vs * (to * u[i] + (1 - to) * x[i]);

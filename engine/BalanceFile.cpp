@@ -1,9 +1,9 @@
 // The balance files: plain CSV that a spreadsheet, a script or the editor reads without a
-// parser of its own; numbers with 17 significant digits, so nothing is lost on the way.
+// parser of its own; each number the shortest text that reads back as the same double.
 
 #include "engine/BalanceFile.h"
 
-#include <cstdio>
+#include <charconv>
 #include <wx/filename.h>
 
 #include "data/AtomicFile.h"
@@ -32,11 +32,12 @@ std::string CsvField(const std::string& text)
     return quoted + "\"";
 }
 
-std::string Number(double value)
+// The shortest text that reads back as the same double.
+void AppendNumber(std::string& out, double value)
 {
     char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    out.append(text, end);
 }
 
 const char* const kDefinitions[] = {
@@ -80,9 +81,11 @@ std::string BalanceCsv(const MassBalance& balance, const wxString& projectName)
     for (const char* line : kDefinitions)
         csv += std::string(line) + "\n";
     csv += "constituent,medium,term,kg\n";
-    for (const BalanceLine& line : balance.Lines())
-        csv += CsvField(line.substance) + "," + MediumName(line.medium) + "," + line.term + "," + Number(line.value)
-               + "\n";
+    for (const BalanceLine& line : balance.Lines()) {
+        csv += CsvField(line.substance) + "," + MediumName(line.medium) + "," + line.term + ",";
+        AppendNumber(csv, line.value);
+        csv += '\n';
+    }
     return csv;
 }
 
@@ -90,11 +93,17 @@ std::string BalanceIntervalsCsv(const MassBalance& balance)
 {
     std::string csv = "# Closure of each print interval, in kg; definitions as in the balance file\n";
     csv += "constituent,medium,start_days,end_days,total_in,total_out,storage_change,closure,closure_relative\n";
+    csv.reserve(csv.size() + balance.Intervals().size() * 160);
     for (const BalanceInterval& i : balance.Intervals()) {
         const BalanceClosure& c = i.closure;
-        csv += CsvField(i.substance) + "," + MediumName(i.medium) + "," + Number(i.startDays) + "," + Number(i.endDays)
-               + "," + Number(c.inKg) + "," + Number(c.outKg) + "," + Number(c.storageChangeKg) + ","
-               + Number(c.closureKg) + "," + Number(c.relative) + "\n";
+        csv += CsvField(i.substance);
+        csv += ',';
+        csv += MediumName(i.medium);
+        for (double value : {i.startDays, i.endDays, c.inKg, c.outKg, c.storageChangeKg, c.closureKg, c.relative}) {
+            csv += ',';
+            AppendNumber(csv, value);
+        }
+        csv += '\n';
     }
     return csv;
 }
