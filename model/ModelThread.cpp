@@ -41,11 +41,14 @@ void ReportBalance(const MassBalance& balance, const wxString& resultsPath)
         wxLogWarning("The mass balance could not be written: %s", problem);
     const std::vector<BalanceLine> lines = balance.Lines();
     const BalanceLine* worst = WorstClosure(lines);
-    if (worst && !(std::fabs(worst->value) <= kBalanceClosureTolerance))
-        wxLogWarning("The mass balance of %s (%s) does not close: the closure is %.3g of what went in or out "
-                     "(tolerance %g). See %s.",
-                     wxString::FromUTF8(worst->substance), MediumName(worst->medium), worst->value,
-                     kBalanceClosureTolerance, BalanceFilePath(resultsPath));
+    if (!worst || std::fabs(worst->value) <= kBalanceClosureTolerance)
+        return;
+    // The "closure" line (kg) comes right before its "closure_relative".
+    const double closureKg = (worst - 1)->value;
+    wxLogWarning("The mass balance of %s (%s) does not close: %.3g kg, %.3g of what went in or out "
+                 "(tolerance %g). See %s.",
+                 wxString::FromUTF8(worst->substance), MediumName(worst->medium), closureKg, worst->value,
+                 kBalanceClosureTolerance, BalanceFilePath(resultsPath));
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ TEST(BalanceFile, CrossSectionFollowingTheFlowIsWarnedAboutAndTheRunStillComplet
     ASSERT_EQ(result.exitCode, kExitCompleted) << result.err;
     const std::string errors = ReadTextFile(program.Path("model_error.ste"));
     EXPECT_NE(errors.find(": Warning: The mass balance of "), std::string::npos) << errors;
-    EXPECT_NE(errors.find(") does not close: the closure is "), std::string::npos) << errors;
+    EXPECT_NE(errors.find(") does not close: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find(" kg, "), std::string::npos) << errors;
     EXPECT_NE(errors.find(program.Path("area-law.balance.csv")), std::string::npos) << errors;
     EXPECT_EQ(errors.find("Error:"), std::string::npos) << errors;
     const std::vector<BalanceRow> rows = ReadBalance(program.Path("area-law.balance.csv"));
