@@ -5,6 +5,7 @@
 #include "engine/BalanceAccountant.h"
 
 #include "data/ModelData.h"
+#include "data/UnitsException.h"
 #include "engine/Hydraulics.h"
 #include "engine/Loadings.h"
 #include "engine/MassBalance.h"
@@ -144,9 +145,28 @@ void BalanceAccountant::Begin()
         balance_.Bed(k)[T::InitialStorage] = balance_.Bed(k)[T::FinalStorage] = bed * BedKgPerMgL(last_);
     }
     balance_.StartIntervals(0.0);
+    FindProjectMassUnit();
     loadingShareAtStart_.resize(solids);
     for (size_t k = 0; k < solids; ++k)
         loadingShareAtStart_[k] = LoadingShare(0.0, k);
+}
+
+void BalanceAccountant::FindProjectMassUnit()
+{
+    // Loadings given as mass fluxes name a mass unit ("lb" of "lb/d") that the user thinks in.
+    if (project_.ConstituentLoadingType != "Constituent Fluxes" || project_.Constituents.empty())
+        return;
+    const wxString unit = project_.Constituents.front()->ConstituentFluxUnits.BeforeFirst('/');
+    for (const auto& c : project_.Constituents)
+        if (c->ConstituentFluxUnits.BeforeFirst('/').CmpNoCase(unit) != 0)
+            return;
+    if (unit.empty() || unit.CmpNoCase("kg") == 0)
+        return;
+    try {
+        balance_.SetProjectMassUnit(unit.utf8_string(), project_.Converter.Convert(1.0, "kg", unit));
+    } catch (const wxUnitsException&) {
+        // A unit the table cannot reach from kg: the budget stays in kg alone.
+    }
 }
 
 double BalanceAccountant::LoadingShare(double timeDays, size_t k)

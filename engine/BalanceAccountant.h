@@ -47,6 +47,7 @@ private:
     void AccountSolids(const StepNumbers& numbers, const Geometry& g);
     // The loading water's share of constituent k's inflow concentration at a time (mg/L).
     double LoadingShare(double timeDays, size_t k);
+    void FindProjectMassUnit();
     double WaterKgPerMgL(const Geometry& g) const;  // kg in a segment's water at 1 mg/L
     double BedKgPerMgL(const Geometry& g) const;    // kg in a segment's bed at 1 mg/L (bulk)
 

@@ -78,6 +78,11 @@ wxString BalanceIntervalsFilePath(const wxString& resultsPath)
 std::string BalanceCsv(const MassBalance& balance, const wxString& projectName)
 {
     std::string csv = "# Rivo mass balance of " + projectName.utf8_string() + ", in kg\n";
+    if (!balance.ProjectMassUnit().empty()) {
+        csv += "# The project's loadings are in " + balance.ProjectMassUnit() + ": 1 kg = ";
+        AppendNumber(csv, balance.ProjectUnitsPerKg());
+        csv += " " + balance.ProjectMassUnit() + "\n";
+    }
     for (const char* line : kDefinitions)
         csv += std::string(line) + "\n";
     csv += "constituent,medium,term,kg\n";

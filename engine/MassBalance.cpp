@@ -110,6 +110,8 @@ const char* MediumName(BalanceMedium medium)
 void MassBalance::Reset(const std::vector<std::string>& constituents)
 {
     names_ = constituents;
+    projectMassUnit_.clear();
+    projectUnitsPerKg_ = 0.0;
     names_.push_back(kSolids);
     water_.assign(names_.size(), BalanceLedger());
     bed_.assign(names_.size(), BalanceLedger());

@@ -73,6 +73,16 @@ public:
     // solids); what a previous run left is dropped.
     void Reset(const std::vector<std::string>& constituents);
 
+    // The mass unit of the project's loadings (e.g. "lb" of "lb/d") and how many of it make a kg;
+    // empty when the loadings are concentrations or their units have no common mass unit.
+    void SetProjectMassUnit(const std::string& unit, double perKg)
+    {
+        projectMassUnit_ = unit;
+        projectUnitsPerKg_ = perKg;
+    }
+    const std::string& ProjectMassUnit() const { return projectMassUnit_; }
+    double ProjectUnitsPerKg() const { return projectUnitsPerKg_; }
+
     size_t SubstanceCount() const { return names_.size(); }
     const std::string& SubstanceName(size_t s) const { return names_[s]; }
     BalanceLedger& Water(size_t s) { return water_[s]; }
@@ -98,6 +108,8 @@ private:
     std::vector<BalanceLedger> waterAtLastPrint_, bedAtLastPrint_;
     double lastPrintDays_ = 0.0;
     std::vector<BalanceInterval> intervals_;
+    std::string projectMassUnit_;
+    double projectUnitsPerKg_ = 0.0;
 };
 
 const char* MediumName(BalanceMedium medium);

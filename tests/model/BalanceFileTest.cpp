@@ -63,6 +63,10 @@ TEST(BalanceFile, ShippedExamplesCloseToRoundOffInEveryMedium)
         // Something entered and something left: the budget is not empty.
         EXPECT_GT(Term(rows, constituent, "reach", "inflow_upstream"), 0.0);
         EXPECT_GT(Term(rows, constituent, "reach", "outflow_downstream"), 0.0);
+        // Loadings given as mass fluxes (g/hr) name the project's mass unit beside the kg.
+        const bool massFluxes = std::string(name) != "river-volatile-solvent";
+        const std::string file = ReadTextFile(program.Path(std::string(name) + ".balance.csv"));
+        EXPECT_EQ(file.find("\n# The project's loadings are in g: 1 kg = 1000 g\n") != std::string::npos, massFluxes);
         const std::string intervals = ReadTextFile(program.Path(std::string(name) + ".balance-intervals.csv"));
         EXPECT_NE(intervals.find("\nconstituent,medium,start_days,end_days,total_in,total_out,storage_change,closure,"
                                  "closure_relative\n"),
@@ -93,6 +97,17 @@ TEST(BalanceFile, CrossSectionFollowingTheFlowIsWarnedAboutAndTheRunStillComplet
     const double closure = Term(rows, "Tracer", "water", "closure");
     EXPECT_GT(std::fabs(Term(rows, "Tracer", "water", "closure_relative")), 1e-6);
     EXPECT_NEAR(closure, -Term(rows, "Tracer", "water", "cross_section_change"), 1e-9 * std::fabs(closure));
+}
+
+TEST(BalanceFile, LoadingsInPoundsGiveTheFactorFromKilograms)
+{
+    ModelProgram program(Face::Batch);
+    const std::string text = Replaced(Fixture("small.st1"), "<ConstituentFluxUnits>g/yr", "<ConstituentFluxUnits>lb/d");
+    const std::string project = program.AddProject("pounds.st1", text);
+    const ProcessResult result = program.Run({project});
+    ASSERT_EQ(result.exitCode, kExitCompleted) << result.err;
+    const std::string file = ReadTextFile(program.Path("pounds.balance.csv"));
+    EXPECT_NE(file.find("\n# The project's loadings are in lb: 1 kg = 2.2046226218487"), std::string::npos) << file;
 }
 
 TEST(BalanceFile, RunToldToKeepNoBudgetLeavesNoBalanceFiles)
