@@ -4,6 +4,7 @@
 
 // Each benchmark section prints its figures with their floors and ratios.
 void RunEngineBench(const BenchOptions& options);
+void RunBalanceBench(const BenchOptions& options);
 void RunMatrixDumpBench(const BenchOptions& options);
 void RunResultsFileBench(const BenchOptions& options);
 void RunProjectFileBench(const BenchOptions& options);

@@ -1,7 +1,7 @@
 // The benchmark program: every figure with its floor and the ratio. Run through bench/run.
 //
 //   rivo_bench [--segments 50,200,1000] [--repeats 5] [--model rivomdl --projects folder]
-//              [engine] [dump] [results] [project] [model]
+//              [engine] [balance] [dump] [results] [project] [model]
 //
 // Without section names it runs them all ("model" only when a program and folder are given).
 #include <cstdio>
@@ -55,6 +55,8 @@ int main(int argc, char** argv)
         const auto wanted = [&](const char* name) { return sections.empty() || sections.count(name) > 0; };
         if (wanted("engine"))
             RunEngineBench(options);
+        if (wanted("balance"))
+            RunBalanceBench(options);
         if (wanted("dump"))
             RunMatrixDumpBench(options);
         if (wanted("results"))

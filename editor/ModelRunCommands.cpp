@@ -200,6 +200,15 @@ void wxMainFrame::FinishTemporaryRun(int exitCode, const wxString& rememberedPat
         wxLogError("The results of the run could not be stored beside the project.\n%s", problem);
         EnableResults(wxFileName::FileExists(ResultsFileOf(rememberedPath)));
     }
+    // The run's mass balance goes with its results.
+    for (const char* suffix : {".balance.csv", ".balance-intervals.csv"}) {
+        wxFileName from(temporaryProject), to(rememberedPath);
+        from.ClearExt();
+        to.ClearExt();
+        if (!rememberedPath.empty() && wxFileName::FileExists(from.GetFullPath() + suffix) &&
+            !MoveResults(from.GetFullPath() + suffix, to.GetFullPath() + suffix, &problem))
+            wxLogError("The mass balance of the run could not be stored beside the project.\n%s", problem);
+    }
     std::remove(temporaryProject.fn_str());
 }
 

@@ -51,6 +51,7 @@ public:
     void Scatter(const std::vector<double>& values, ModelData& project) const;
 
     const std::vector<double>& Start() const { return start_; }
+    const std::vector<BedSegment>& Segments() const { return segments_; }
     bool RungeKutta() const { return rungeKutta_; }
 
 private:

@@ -8,6 +8,7 @@
 #include <cwchar>
 
 #include "data/ModelData.h"
+#include "engine/MassBalance.h"
 #include "engine/NumericalSettings.h"
 #include "engine/Preparation.h"
 #include "engine/RunGuards.h"
@@ -37,15 +38,18 @@ void ResetSeries(ModelData& project)
 
 }  // namespace
 
-TimeLoop::TimeLoop(ModelData& project, RunObserver& observer)
+TimeLoop::TimeLoop(ModelData& project, RunObserver& observer, MassBalance* balance)
     : project_(project),
       observer_(observer),
       hydraulics_(project),
       loadings_(project, hydraulics_),
       transfer_(project, hydraulics_),
       waterColumn_(project, hydraulics_, loadings_, transfer_),
+      balance_(balance),
       schedule_(project.AutoPrint, project.AdaptiveSed, project.PrintInterval, project.TotalTime)
 {
+    if (balance_)
+        accountant_.emplace(project, hydraulics_, loadings_, transfer_, waterColumn_, bedSweep_, *balance_);
 }
 
 RunOutcome TimeLoop::Run()
@@ -70,6 +74,8 @@ void TimeLoop::Start()
     hydraulics_.MeanVelocityMPerDay(timeDays_);
     SetInitialState();
     ResetSeries(project_);
+    if (accountant_)
+        accountant_->Begin();
 }
 
 void TimeLoop::SetInitialState()
@@ -126,8 +132,16 @@ bool TimeLoop::Step()
         return false;
     }
 
+    if (accountant_)
+        accountant_->Step(t, numbers_, bedTakeOver_ != BedTakeOver::Keep);
+
     timeDays_ = t + project_.TimeStep;
-    return TakeOverState(schedule_.PrintAt(timeDays_));
+    const bool print = schedule_.PrintAt(timeDays_);
+    if (!TakeOverState(print))
+        return false;
+    if (balance_ && print)
+        balance_->CloseInterval(timeDays_);
+    return true;
 }
 
 bool TimeLoop::AdvanceBed()
@@ -252,12 +266,12 @@ void TimeLoop::NotifyStepProgress()
     observer_.NotifyProgress(WholeDays(timeDays_), progressText_, -1);
 }
 
-RunOutcome RunTimeLoop(ModelData& project, RunObserver& observer, wxConfigBase* settings)
+RunOutcome RunTimeLoop(ModelData& project, RunObserver& observer, wxConfigBase* settings, MassBalance* balance)
 {
     ResolveNumericalSettings(project, settings);
     if (!CheckRunLength(project, observer) || !CheckSegmentation(project, observer) ||
         !CheckRunFits(project, observer, SystemRunLimits()))
         return RunOutcome::Failed;
-    TimeLoop loop(project, observer);
+    TimeLoop loop(project, observer, balance);
     return loop.Run();
 }

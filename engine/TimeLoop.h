@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 #include <wx/string.h>
 
 #include "data/Constituent.h"
 #include "engine/AdaptiveBedStep.h"
+#include "engine/BalanceAccountant.h"
 #include "engine/Hydraulics.h"
 #include "engine/Loadings.h"
 #include "engine/PrintSchedule.h"
@@ -13,6 +15,7 @@
 #include "engine/TransferVelocities.h"
 #include "engine/WaterColumn.h"
 
+class MassBalance;
 class ModelData;
 class RunObserver;
 
@@ -20,7 +23,8 @@ class RunObserver;
 // recorded rows and the results file. Holds every per-run object, so nothing outlives the run.
 class TimeLoop {
 public:
-    TimeLoop(ModelData& project, RunObserver& observer);
+    // With a `balance`, the run's mass budget is accumulated into it as the run goes.
+    TimeLoop(ModelData& project, RunObserver& observer, MassBalance* balance = nullptr);
 
     RunOutcome Run();
 
@@ -50,6 +54,8 @@ private:
     BedSweep bedSweep_;
     AdaptiveBedStep adaptiveBed_;
     std::vector<double> bedValues_;
+    MassBalance* balance_;
+    std::optional<BalanceAccountant> accountant_;  // only when a budget is asked for
     // How the step's new bed becomes the current one: exchanged, copied, or already in place.
     enum class BedTakeOver { Swap, Copy, Keep };
     BedTakeOver bedTakeOver_ = BedTakeOver::Swap;

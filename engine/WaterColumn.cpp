@@ -153,8 +153,8 @@ void WaterColumn::SolveConstituents()
 
 bool WaterColumn::AdvanceSolids(double timeDays, const StepNumbers& numbers, RunObserver& observer)
 {
-    const double atStart = loadings_.BoundarySolids(timeDays);
-    const double atEnd = loadings_.BoundarySolids(timeDays + numbers.timeStepDays);
+    const double atStart = solidsAtStart_ = loadings_.BoundarySolids(timeDays);
+    const double atEnd = solidsAtEnd_ = loadings_.BoundarySolids(timeDays + numbers.timeStepDays);
     const double depthM = hydraulics_.DepthM(timeDays);
     const size_t segments = static_cast<size_t>(project_.NumberOfSegments);
     for (size_t i = 0; i < segments; ++i) {

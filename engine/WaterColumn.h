@@ -36,6 +36,14 @@ public:
     // True while the settling, resuspension and burial velocities of every segment are zero.
     bool VelocitiesAllZero() const { return velocitiesAllZero_; }
 
+    // What the last step's rows used: the settings, and the inflow concentrations at its start
+    // and end (of constituent k, and of the transported solids).
+    const TransportSettings& Settings() const { return settings_; }
+    double BoundaryAtStart(size_t k) const { return boundaryAtStart_[k]; }
+    double BoundaryAtEnd(size_t k) const { return boundaryAtEnd_[k]; }
+    double SolidsAtStart() const { return solidsAtStart_; }
+    double SolidsAtEnd() const { return solidsAtEnd_; }
+
 private:
     // What a constituent's loss rates and the factorised rows depend on; while it stays the
     // same, so do they.
@@ -64,6 +72,7 @@ private:
     std::vector<TridiagonalSystem> constituentSystems_;
     TridiagonalSystem solidsSystem_;
     std::vector<double> boundaryAtStart_, boundaryAtEnd_, workspace_;
+    double solidsAtStart_ = 0.0, solidsAtEnd_ = 0.0;
     bool dumpMatrices_;
     MatrixDump dump_;
     std::vector<TableVelocities> tableVelocities_;

@@ -143,6 +143,8 @@ int StartModelProgram(const wxString& programFolder, const wxString& runFolder,
     wxExecuteEnv environment;
     environment.cwd = runFolder;
     wxGetEnvMap(&environment.env);
+    // The framework's folder receives its own files only: no mass balance beside the results.
+    environment.env["RIVO_BALANCE"] = "0";
     return static_cast<int>(
         wxExecute(argv, wxEXEC_SYNC | wxEXEC_NOEVENTS, nullptr, &environment));
 }

@@ -26,7 +26,7 @@ bool ErrorFileLog::Save(const wxString& path, wxString* problem) const
 
 void ErrorFileLog::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&)
 {
-    if (level > wxLOG_Error)
+    if (level > wxLOG_Warning)
         return;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -37,7 +37,7 @@ void ErrorFileLog::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLo
     std::lock_guard<std::mutex> lock(mutex_);
     messages_.push_back(msg);
     text_ += stamp;
-    text_ += ": Error: ";
+    text_ += level == wxLOG_Warning ? ": Warning: " : ": Error: ";
     text_ += msg.utf8_string();
     text_ += '\n';
 }

@@ -8,7 +8,8 @@
 // The messages of a run for its error file. Every message logged at error level, from any thread,
 // becomes one line "<local time>: Error: <message>", kept in the order in which it was logged.
 // The file is written whole when the run ends, so a reader never finds half of it and a run never
-// touches the file while another one reads it. Messages below error level are not part of it.
+// touches the file while another one reads it. A warning (a mass balance that does not close)
+// becomes "<local time>: Warning: <message>"; messages below warning level are not part of it.
 class ErrorFileLog : public wxLog {
 public:
     // The messages without their time stamps, in the order logged.

@@ -1,10 +1,15 @@
 #include "model/ModelThread.h"
 
+#include <cmath>
 #include <exception>
+#include <vector>
+#include <wx/utils.h>
 #include <wx/log.h>
 
 #include "data/FileProblem.h"
 #include "data/UnitsException.h"
+#include "engine/BalanceFile.h"
+#include "engine/MassBalance.h"
 #include "engine/Simulation.h"
 #include "model/ModelNotice.h"
 #include "model/ModelRun.h"
@@ -17,6 +22,32 @@ wxString LoadFailure(const wxString& path)
     if (!problem.empty())
         return wxString::Format("The project file %s cannot be opened: %s.", path, problem);
     return wxString::Format("The file %s could not be read as a Rivo project.", path);
+}
+
+// The budget is kept unless RIVO_BALANCE is "0" (the framework's runs turn it off).
+bool BalanceWanted()
+{
+    wxString value;
+    return !wxGetEnv("RIVO_BALANCE", &value) || value != "0";
+}
+
+// Writes the balance files beside the results, and warns in the error file when a budget does
+// not close.
+void ReportBalance(const MassBalance& balance, const wxString& resultsPath)
+{
+    wxString problem;
+    if (!WriteBalanceFiles(balance, resultsPath, &problem))
+        wxLogWarning("The mass balance could not be written: %s", problem);
+    const std::vector<BalanceLine> lines = balance.Lines();
+    const BalanceLine* worst = WorstClosure(lines);
+    if (!worst || std::fabs(worst->value) <= kBalanceClosureTolerance)
+        return;
+    // The "closure" line (kg) comes right before its "closure_relative".
+    const double closureKg = (worst - 1)->value;
+    wxLogWarning("The mass balance of %s (%s) does not close: %.3g kg, %.3g of what went in or out "
+                 "(tolerance %g). See %s.",
+                 wxString::FromUTF8(worst->substance), MediumName(worst->medium), closureKg, worst->value,
+                 kBalanceClosureTolerance, BalanceFilePath(resultsPath));
 }
 
 }  // namespace
@@ -117,7 +148,11 @@ void wxModelThread::RunModel()
     if (StopHere())
         return;
 
-    const RunOutcome outcome = RunTimeLoop(project, *this);
+    MassBalance balance;
+    const bool accounting = BalanceWanted();
+    const RunOutcome outcome = RunTimeLoop(project, *this, nullptr, accounting ? &balance : nullptr);
+    if (outcome == RunOutcome::Completed && accounting)
+        ReportBalance(balance, project.ResultsPath);
     if (outcome != RunOutcome::Failed)
         NotifyFinished(0, wxString());
     else if (diagnosed_)

@@ -1,6 +1,7 @@
 #include "results/wxResults.h"
 
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
@@ -15,6 +16,7 @@
 #include "results/ResultsFormControls.h"
 #include "results/ResultsLoading.h"
 #include "results/ResultsTable.h"
+#include "results/wxBalanceDialog.h"
 #include "results/wxDataDialog.h"
 
 namespace {
@@ -76,6 +78,7 @@ bool ShowResultsForm(wxWindow* parent, ModelData& project, const wxString& proje
     }
     wxResults form(parent, project, hooks);
     form.Prepare();
+    form.SetBalanceFile(BalanceFileOf(projectPath.empty() ? wxFileName(runFolder, "temp.st1").GetFullPath() : projectPath));
     status("Displaying results form...");
     form.ShowModal();
     status(wxString());
@@ -93,6 +96,12 @@ wxResults::wxResults(wxWindow* parent, ModelData& project, const ResultsViewHook
 }
 
 wxResults::~wxResults() = default;
+
+void wxResults::SetBalanceFile(const wxString& path)
+{
+    balanceFile_ = path;
+    balanceButton_->Enable(wxFileName::FileExists(path));
+}
 
 void wxResults::BuildLayout()
 {
@@ -137,6 +146,9 @@ void wxResults::BuildLayout()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     c.Action = new wxButton(this, wxID_OK, "View Plot");
     buttons->Add(c.Action, 0, wxRIGHT, 8);
+    balanceButton_ = new wxButton(this, wxID_ANY, "Mass Balance...");
+    balanceButton_->Enable(false);
+    buttons->Add(balanceButton_, 0, wxRIGHT, 8);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -159,6 +171,7 @@ void wxResults::BindEvents()
     ClampOnLeaving(c.Width);
     ClampOnLeaving(c.Height);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAction(); }, wxID_OK);
+    balanceButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowBalanceDialog(this, balanceFile_); });
     Bind(wxEVT_CHAR_HOOK, &wxResults::OnKey, this);
 }
 

@@ -9,6 +9,7 @@
 
 class ModelData;
 class ResultsFormControls;
+class wxButton;
 
 // What the results windows need from the program around them. Every member may be left empty.
 struct ResultsViewHooks {
@@ -39,6 +40,8 @@ public:
     void Prepare();
 
     ResultsFormControls& Controls() { return *controls_; }
+    // The run's mass balance file; "Mass Balance..." opens it and is enabled while it exists.
+    void SetBalanceFile(const wxString& path);
 
 private:
     void BuildLayout();
@@ -55,4 +58,6 @@ private:
     ModelData& project_;
     ResultsViewHooks hooks_;
     std::unique_ptr<ResultsFormControls> controls_;
+    wxButton* balanceButton_ = nullptr;
+    wxString balanceFile_;
 };

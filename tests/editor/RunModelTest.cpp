@@ -38,6 +38,7 @@ TEST_F(RunModelTest, SavedProjectRunsInPlaceAndEnablesResults)
     EXPECT_FALSE(MenuEnabled(ID_RESULTS));
     EXPECT_TRUE(frame_->RunModel());
     EXPECT_TRUE(FileExists(files_.file("creek.ac2")));
+    EXPECT_TRUE(FileExists(files_.file("creek.balance.csv")));
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));
     EXPECT_TRUE(frame_->IsShown());
     EXPECT_TRUE(frame_->IsEnabled());
@@ -64,6 +65,11 @@ TEST_F(RunModelTest, TemporaryChoiceLeavesTheProjectFileAsItWas)
         << "the new total time was run";
     EXPECT_FALSE(InProgram("temp.st1"));
     EXPECT_FALSE(InProgram("temp.ac2"));
+    // The run's mass balance moved with its results.
+    EXPECT_FALSE(InProgram("temp.balance.csv"));
+    EXPECT_FALSE(InProgram("temp.balance-intervals.csv"));
+    EXPECT_NE(ReadTextFile(files_.file("creek.balance.csv")).find("\nconstituent,medium,term,kg\n"), std::string::npos);
+    EXPECT_TRUE(FileExists(files_.file("creek.balance-intervals.csv")));
     EXPECT_EQ(frame_->GetTitle(), "Rivo - " + project + "*");
     EXPECT_TRUE(state_->IsModified());
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine_analytic/ClosedForms.h"
+#include "verify/ClosedForms.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-// log2(e_h / e_{h/2}) for each pair of successive errors on grids refined by halving.
-std::vector<double> ObservedOrders(const std::vector<double>& errors);
+#include "verify/Orders.h"
+
 
 // Success when every observed order lies within expected +- halfWidth; the message lists the
 // errors and orders either way.

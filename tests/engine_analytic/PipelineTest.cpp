@@ -15,8 +15,8 @@
 #include "data/ModelData.h"
 #include "engine/RunObserver.h"
 #include "engine/Simulation.h"
-#include "tests/engine_analytic/ClosedForms.h"
-#include "tests/engine_analytic/TransportDriver.h"
+#include "verify/ClosedForms.h"
+#include "verify/TransportDriver.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempDir.h"
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine_analytic/ClosedForms.h"
+#include "verify/ClosedForms.h"
 #include "tests/engine_analytic/Convergence.h"
-#include "tests/engine_analytic/TransportDriver.h"
+#include "verify/TransportDriver.h"
 
 namespace {
 

@@ -100,6 +100,9 @@ TEST_F(RunModeTest, HandsTheResultsToTheFrameworkWithoutADisplay)
     ASSERT_GT(wff.size(), 13u);
     EXPECT_EQ(wff[11], "\"yr\",\"m^3/yr\",2");
     EXPECT_TRUE(FileExists(output_ + ".scf"));
+    // The model's mass balance stays out of the framework's folder.
+    EXPECT_FALSE(FileExists(base_ + ".balance.csv"));
+    EXPECT_FALSE(FileExists(base_ + ".balance-intervals.csv"));
     EXPECT_FALSE(fs::exists(files_.file("INJECTED")));
     EXPECT_FALSE(fs::exists(BinPath("INJECTED")));
     EXPECT_FALSE(fs::exists(home_.file("INJECTED")));

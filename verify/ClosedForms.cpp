@@ -1,4 +1,4 @@
-#include "tests/engine_analytic/ClosedForms.h"
+#include "verify/ClosedForms.h"
 
 #include <cmath>
 #include <numbers>
@@ -93,4 +93,12 @@ double ExpTimesErfc(double a, double z)
     const double z2 = z * z;
     const double series = 1.0 - 0.5 / z2 + 0.75 / (z2 * z2) - 1.875 / (z2 * z2 * z2);
     return std::exp(a - z2) / (z * std::sqrt(std::numbers::pi)) * series;
+}
+
+double Pulse(const ReachPhysics& reach, double massPerArea, double x0, double t0, double x, double t)
+{
+    const double spread = 4.0 * reach.dispersion * (t + t0);
+    const double distance = x - x0 - reach.velocity * t;
+    return massPerArea / std::sqrt(std::numbers::pi * spread) * std::exp(-distance * distance / spread)
+           * std::exp(-reach.lossRate * t);
 }

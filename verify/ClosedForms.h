@@ -38,5 +38,10 @@ double AdvectionDecayProfile(const ReachPhysics& reach, double x);
 // Front of a continuous injection into a clean reach, without loss (reach.lossRate ignored).
 double InjectionFront(const ReachPhysics& reach, Inlet inlet, double x, double t);
 
+// A pulse of `massPerArea` (mg/L times m) released at `x0` as a Gaussian of variance
+// 2 D t0, carried, spread and decayed in an unbounded reach, at time t after the start:
+// M / sqrt(4 pi D (t + t0)) exp(-(x - x0 - U t)^2 / (4 D (t + t0))) exp(-k t).
+double Pulse(const ReachPhysics& reach, double massPerArea, double x0, double t0, double x, double t);
+
 // exp(a) * erfc(z) without overflow of exp(a) or underflow of erfc(z).
 double ExpTimesErfc(double a, double z);

@@ -1,7 +1,11 @@
-#include "tests/engine_analytic/TransportDriver.h"
+#include "verify/TransportDriver.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+
+#include "engine/BalanceAccountant.h"
+#include "engine/MassBalance.h"
 
 TransportDriver::TransportDriver(const ReachPhysics& reach, double length, int segments,
                                  const TransportSettings& settings)
@@ -9,6 +13,13 @@ TransportDriver::TransportDriver(const ReachPhysics& reach, double length, int s
       x_(static_cast<size_t>(segments), 0.0), next_(x_.size(), 0.0)
 {
     system_.Resize(x_.size());
+}
+
+void TransportDriver::SetConcentrations(const std::function<double(double)>& initial)
+{
+    for (size_t i = 0; i < x_.size(); ++i)
+        x_[i] = initial(Centre(i));
+    initialStore_ = std::accumulate(x_.begin(), x_.end(), 0.0) * dx_;
 }
 
 void TransportDriver::Step(double dt)
@@ -22,6 +33,14 @@ void TransportDriver::Step(double dt)
         BuildTransportRow(system_, i, x_, reach_.inflow, reach_.inflow, reach_.lossRate, 0.0, numbers,
                           settings_);
     SolveTridiagonal(system_, next_);
+    const EndFluxes ends = EndFluxesOf(x_, next_, reach_.inflow, reach_.inflow, numbers, settings_);
+    in_ += ends.inflow * dx_;
+    out_ += ends.outflow * dx_;
+    roundOff_ += 16 * 2.220446049250313e-16 * static_cast<double>(x_.size())
+                 * (1 + numbers.courant + 4 * numbers.dispersionNumber);
+    const double to = settings_.thetaOther;
+    for (size_t i = 0; i < x_.size(); ++i)
+        lost_ += reach_.lossRate * dt * (to * next_[i] + (1 - to) * x_[i]) * dx_;
     x_.swap(next_);
     time_ += dt;
 }
@@ -54,6 +73,20 @@ double TransportDriver::MaxError(const std::function<double(double)>& exact) con
     for (size_t i = 0; i < x_.size(); ++i)
         worst = std::max(worst, std::abs(x_[i] - exact(Centre(i))));
     return worst;
+}
+
+double TransportDriver::RelativeClosure() const
+{
+    const double store = std::accumulate(x_.begin(), x_.end(), 0.0) * dx_;
+    return ::RelativeClosure(in_ - out_ - lost_ - (store - initialStore_), in_, out_ + lost_, initialStore_, store);
+}
+
+double TransportDriver::ClosureBound() const
+{
+    const double store = std::accumulate(x_.begin(), x_.end(), 0.0) * dx_;
+    const double moved = std::max(std::fabs(in_), std::fabs(out_ + lost_));
+    const double scale = std::max({moved, std::fabs(initialStore_), std::fabs(store)});
+    return roundOff_ * scale / (moved > 0.0 ? moved : scale);
 }
 
 std::string CaseName(const TransportSettings& settings)
