@@ -86,6 +86,10 @@ def test_failed_runs_raise_the_lines_of_the_error_file(fixture, tmp_path, model)
     path.write_bytes((FIXTURES / (fixture + ".st1")).read_bytes())
     assert model.run(path).returncode == 255
     expected = model.error_messages()
+    # The model program closes a diagnosed failure with a line of its own about how its worker
+    # ended; the exception carries the diagnosis.
+    if expected[-1] == "An unhandled exception occurred during model execution.":
+        expected.pop()
     assert expected
 
     with pytest.raises(rivo.RivoError) as raised:
