@@ -63,7 +63,7 @@ class Results:
     def _of_run(cls, core):
         from .project import Project
 
-        return cls(core.arrays(), core=core, used=Project(core.used()))
+        return cls(core.arrays(), core=core, used=Project._of(core.used()))
 
     def _locations(self, project):
         return {} if project is None else _location_nodes(project, self.segment_length, len(self.distances))
