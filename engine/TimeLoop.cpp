@@ -38,13 +38,13 @@ void ResetSeries(ModelData& project)
 
 }  // namespace
 
-TimeLoop::TimeLoop(ModelData& project, RunObserver& observer, MassBalance* balance)
+TimeLoop::TimeLoop(ModelData& project, RunObserver& observer, bool dumpMatrices, MassBalance* balance)
     : project_(project),
       observer_(observer),
       hydraulics_(project),
       loadings_(project, hydraulics_),
       transfer_(project, hydraulics_),
-      waterColumn_(project, hydraulics_, loadings_, transfer_),
+      waterColumn_(project, hydraulics_, loadings_, transfer_, dumpMatrices),
       balance_(balance),
       schedule_(project.AutoPrint, project.AdaptiveSed, project.PrintInterval, project.TotalTime)
 {
@@ -55,13 +55,18 @@ TimeLoop::TimeLoop(ModelData& project, RunObserver& observer, MassBalance* balan
 RunOutcome TimeLoop::Run()
 {
     Start();
-    while (timeDays_ < project_.TotalTime) {
+    while (!Finished()) {
         if (!Step())
             return RunOutcome::Failed;
         if (observer_.StopRequested())
             return RunOutcome::Stopped;
     }
     return project_.WriteResults() ? RunOutcome::Completed : RunOutcome::Failed;
+}
+
+bool TimeLoop::Finished() const
+{
+    return !(timeDays_ < project_.TotalTime);
 }
 
 void TimeLoop::Start()
@@ -266,12 +271,17 @@ void TimeLoop::NotifyStepProgress()
     observer_.NotifyProgress(WholeDays(timeDays_), progressText_, -1);
 }
 
-RunOutcome RunTimeLoop(ModelData& project, RunObserver& observer, wxConfigBase* settings, MassBalance* balance)
+bool ReadyToRun(ModelData& project, RunObserver& observer, wxConfigBase* settings, const RunLimits& limits)
 {
     ResolveNumericalSettings(project, settings);
-    if (!CheckRunLength(project, observer) || !CheckSegmentation(project, observer) ||
-        !CheckRunFits(project, observer, SystemRunLimits()))
+    return CheckRunLength(project, observer) && CheckSegmentation(project, observer) &&
+           CheckRunFits(project, observer, limits);
+}
+
+RunOutcome RunTimeLoop(ModelData& project, RunObserver& observer, wxConfigBase* settings, MassBalance* balance)
+{
+    if (!ReadyToRun(project, observer, settings, SystemRunLimits()))
         return RunOutcome::Failed;
-    TimeLoop loop(project, observer, balance);
+    TimeLoop loop(project, observer, MatrixDumpWanted(), balance);
     return loop.Run();
 }
