@@ -65,13 +65,9 @@ private:
         Text(file_, id, "units", units);
         const double fill = std::numeric_limits<double>::quiet_NaN();
         Check(nc_def_var_fill(file_, id, 0, &fill), name);
-        if (dimensions.size() > 1) {
-            // One chunk per row of nodes: rows are written one at a time and read back by row.
-            std::vector<size_t> chunk(dimensions.size(), 1);
-            chunk.back() = std::max<size_t>(1, static_cast<size_t>(results_.NodeCount));
-            Check(nc_def_var_chunking(file_, id, NC_CHUNKED, chunk.data()), name);
-            Check(nc_def_var_deflate(file_, id, 1, 1, 1), name);
-        }
+        // Contiguous and uncompressed: written row by row at the speed of the disk, with no
+        // chunk cache or compression buffers beside the results held.
+        Check(nc_def_var_chunking(file_, id, NC_CONTIGUOUS, nullptr), name);
         return id;
     }
 
