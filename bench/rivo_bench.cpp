@@ -63,6 +63,8 @@ int main(int argc, char** argv)
             RunResultsFileBench(options);
         if (wanted("project"))
             RunProjectFileBench(options);
+        if (wanted("export"))
+            RunExportBench(options);
         if (wanted("model") && !options.modelProgram.empty() && !options.projectFolder.empty())
             RunModelProgramBench(options);
     } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
+# NetCDF export of results (rivoresults netcdf).
+pkg_check_modules(NETCDF REQUIRED IMPORTED_TARGET netcdf)
 
 # wxBase only: the data and engine libraries never see a GUI header.
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS base xml)

@@ -3,12 +3,13 @@
 #
 # The layout is fixed because the programs rely on it: each finds the other in its own folder,
 # and its read-only data at ../share/rivo from there (data/ProgramFolder.cpp).
-#   bin/                              rivomdl, rivoui
+#   bin/                              rivomdl, rivoui, rivoresults
 #   share/rivo/                       halvconv.csv, the help book and its pictures
 #   share/applications/               rivo.desktop
 #   share/mime/packages/              rivo.xml: the .st1 and .ac2 file types
 #   share/icons/hicolor/<size>/       the program and file-type icons
-#   share/man/man1/                   rivomdl.1.gz, rivoui.1.gz
+#   share/man/man1/                   rivomdl.1.gz, rivoui.1.gz, rivoresults.1.gz
+#   share/bash-completion/completions/  rivoresults
 #   share/doc/rivo/                   README.md, copyright, changelog.gz, examples/
 set(RIVO_INSTALL_BINDIR bin)
 set(RIVO_INSTALL_DATADIR share/rivo)
@@ -16,6 +17,7 @@ set(RIVO_INSTALL_DOCDIR share/doc/rivo)
 
 set(rivo_desktop ${CMAKE_SOURCE_DIR}/resources/desktop)
 install(FILES ${rivo_desktop}/rivo.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/completion/rivoresults DESTINATION share/bash-completion/completions)
 install(FILES ${rivo_desktop}/rivo-mime.xml DESTINATION share/mime/packages RENAME rivo.xml)
 install(DIRECTORY ${rivo_desktop}/icons/hicolor DESTINATION share/icons)
 
@@ -23,7 +25,7 @@ install(DIRECTORY ${rivo_desktop}/icons/hicolor DESTINATION share/icons)
 # stamp out, so the same page gives the same bytes.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(rivo_compressed)
-foreach(source resources/man/rivomdl.1 resources/man/rivoui.1 resources/changelog)
+foreach(source resources/man/rivomdl.1 resources/man/rivoui.1 resources/man/rivoresults.1 resources/changelog)
   get_filename_component(name ${source} NAME)
   set(compressed ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
   add_custom_command(OUTPUT ${compressed}

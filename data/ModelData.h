@@ -53,6 +53,8 @@ public:
     // "temp.st1" in `programFolder`) into Results. `progress` may be null.
     bool ReadResults(const wxString& projectPath, const wxString& programFolder,
                      ResultsReadProgress* progress);
+    // Reads the results file `resultsPath` itself, whatever its name, into Results.
+    bool ReadResultsFile(const wxString& resultsPath, ResultsReadProgress* progress);
 
     wxString DataVersion;
     wxString ResultsPath;

@@ -184,7 +184,11 @@ private:
 bool ModelData::ReadResults(const wxString& projectPath, const wxString& programFolder,
                             ResultsReadProgress* progress)
 {
-    const wxString path = ResultsFilePath(projectPath, programFolder);
+    return ReadResultsFile(ResultsFilePath(projectPath, programFolder), progress);
+}
+
+bool ModelData::ReadResultsFile(const wxString& path, ResultsReadProgress* progress)
+{
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.fn_str(), "rb"));
     if (!file)
         return false;

@@ -13,21 +13,36 @@ constexpr double kKgPerMg = 1e-6;
 
 }  // namespace
 
+double KowPartitionCoefficient(double organicCarbonFraction, double kow)
+{
+    return organicCarbonFraction * kow * kKocPerKow;
+}
+
+double DissolvedFractionInWater(double partitionCoefficientInWater, double suspendedSolidsMgPerL)
+{
+    return 1 / (1 + suspendedSolidsMgPerL * partitionCoefficientInWater * kKgPerMg);
+}
+
+double PoreWaterRatio(double partitionCoefficientInSediment, double bedSolidsMgPerL, double porosity)
+{
+    return 1 / (bedSolidsMgPerL * partitionCoefficientInSediment * kKgPerMg + porosity);
+}
+
 PartitionFractions ComputePartitionFractions(const ModelData& project, Constituent& constituent, size_t i)
 {
     if (constituent.EnterKow) {
         const double kow = constituent.OctanolWaterPartitionCoefficient;
-        constituent.PartitionCoefficientInWater = project.FractionOrganicCarbonWater * kow * kKocPerKow;
-        constituent.PartitionCoefficientInSediment = project.FractionOrganicCarbonSediment * kow * kKocPerKow;
+        constituent.PartitionCoefficientInWater = KowPartitionCoefficient(project.FractionOrganicCarbonWater, kow);
+        constituent.PartitionCoefficientInSediment = KowPartitionCoefficient(project.FractionOrganicCarbonSediment, kow);
     }
     const double kdw = constituent.PartitionCoefficientInWater;
     const double kds = constituent.PartitionCoefficientInSediment;
     const double porosity = project.SedimentPorosity;
 
     PartitionFractions f;
-    f.dissolvedWater = 1 / (1 + project.WaterSolids[i] * kdw * kKgPerMg);
+    f.dissolvedWater = DissolvedFractionInWater(kdw, project.WaterSolids[i]);
     f.particulateWater = 1 - f.dissolvedWater;
-    f.poreWaterRatio = 1 / (project.BedSolids[i] * kds * kKgPerMg + porosity);
+    f.poreWaterRatio = PoreWaterRatio(kds, project.BedSolids[i], porosity);
     f.particulateBed = 1 - f.poreWaterRatio * porosity;
     return f;
 }

@@ -13,6 +13,15 @@ struct PartitionFractions {
     double particulateBed = 0.0;      // fpb = 1 - r * porosity
 };
 
+// A partition coefficient (L/kg) derived from the octanol-water coefficient: Koc = 0.617 Kow,
+// scaled by the fraction of organic carbon of the solids.
+double KowPartitionCoefficient(double organicCarbonFraction, double kow);
+// Dissolved fraction in the water column for a coefficient (L/kg) and suspended solids (mg/L).
+double DissolvedFractionInWater(double partitionCoefficientInWater, double suspendedSolidsMgPerL);
+// Pore-water concentration per bulk bed concentration for a coefficient (L/kg), bed solids
+// (mg/L of bed) and porosity.
+double PoreWaterRatio(double partitionCoefficientInSediment, double bedSolidsMgPerL, double porosity);
+
 // The fractions of segment i from the current suspended and bed solids. With EnterKow the
 // constituent's partition coefficients are first replaced by the ones derived from Kow.
 PartitionFractions ComputePartitionFractions(const ModelData& project, Constituent& constituent, size_t i);

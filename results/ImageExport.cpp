@@ -9,7 +9,7 @@
 
 #include "data/AtomicFile.h"
 #include "results/ChildProgram.h"
-#include "results/PlotScript.h"
+#include "results/core/PlotScript.h"
 
 namespace {
 

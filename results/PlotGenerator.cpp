@@ -111,8 +111,8 @@ void GeneratePlot(wxWindow* form, ModelData& project, const PlotRequest& request
     const PlotScript script = BuildPlotScript(project, values, request, folder);
     if (script.FrameCount() == 0)
         return;
-    if (script.Maximum == 0.0) {
-        wxMessageBox("All values are zero.", "No Plot Available", wxOK | wxCENTRE, form);
+    if (const wxString problem = script.Problem(); !problem.empty()) {
+        wxMessageBox(problem, "No Plot Available", wxOK | wxCENTRE, form);
         return;
     }
     WorkFiles workFiles(folder.Folder);

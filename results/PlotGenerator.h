@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/PlotScript.h"
+#include "results/core/PlotScript.h"
 #include "results/wxResults.h"
 
 class ModelData;

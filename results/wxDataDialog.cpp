@@ -12,7 +12,8 @@
 
 #include "data/AtomicFile.h"
 #include "results/PreviewWindow.h"
-#include "results/ResultsTable.h"
+#include "results/ResultsGridTable.h"
+#include "results/core/ResultsTable.h"
 #include "results/wxDataPrintout.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <wx/dc.h>
 
-#include "results/TableText.h"
+#include "results/core/TableText.h"
 
 namespace {
 

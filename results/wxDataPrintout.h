@@ -3,7 +3,7 @@
 #include <optional>
 #include <wx/print.h>
 
-#include "results/TablePages.h"
+#include "results/core/TablePages.h"
 
 class TableContent;
 

@@ -4,7 +4,7 @@
 #include <wx/cmndata.h>
 #include <wx/dialog.h>
 
-#include "results/PlotScript.h"
+#include "results/core/PlotScript.h"
 #include "results/wxResults.h"
 
 class wxButton;

@@ -15,14 +15,15 @@
 #include "results/PlotGenerator.h"
 #include "results/ResultsFormControls.h"
 #include "results/ResultsLoading.h"
-#include "results/ResultsTable.h"
+#include "results/core/ResultsSelection.h"
+#include "results/core/ResultsTable.h"
 #include "results/wxBalanceDialog.h"
 #include "results/wxDataDialog.h"
 
 namespace {
 
 constexpr int kResultsFormId = 10150;
-const char* const kSuspendedSolids = "Suspended Solids";
+const char* const kSuspendedSolids = kSuspendedSolidsName;
 
 wxChoice* NewChoice(wxWindow* parent, std::initializer_list<const char*> entries)
 {
@@ -162,7 +163,7 @@ void wxResults::BindEvents()
     ResultsFormControls& c = *controls_;
     c.ResultsType->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ApplyResultsType(); });
     c.MediaType->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ApplyMediaType(); });
-    c.Units->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ApplyUnits(); });
+    c.Units->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ApplyConstituent(); });
     c.Constituent->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ApplyConstituent(); });
     c.XAxis->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ApplyXAxis(); });
     c.Animate->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
@@ -233,43 +234,29 @@ void wxResults::ApplyMediaType()
             constituent->SetSelection(last - 1);
         constituent->Delete(static_cast<unsigned int>(last));
     }
-    Choose(c.TotalDissolved, "Total", false);
-}
-
-void wxResults::ApplyUnits()
-{
-    ResultsFormControls& c = *controls_;
-    if (c.Units->GetSelection() == 1)
-        Choose(c.TotalDissolved, "Total", false);
-    else
-        ApplyConstituent();
+    ApplyConstituent();
 }
 
 void wxResults::ApplyConstituent()
 {
     ResultsFormControls& c = *controls_;
-    if (c.Constituent->GetStringSelection() == kSuspendedSolids &&
-        c.Constituent->GetSelection() == static_cast<int>(c.Constituent->GetCount()) - 1 &&
-        c.MediaType->GetSelection() == 0)
-        Choose(c.TotalDissolved, "Total", false);
+    const bool suspendedSolids = c.MediaType->GetSelection() == 0 &&
+                                 c.Constituent->GetStringSelection() == kSuspendedSolids &&
+                                 c.Constituent->GetSelection() == static_cast<int>(c.Constituent->GetCount()) - 1;
+    if (DissolvedAllowed(suspendedSolids, c.Units->GetStringSelection() == "mg/kg"))
+        c.TotalDissolved->Enable();
     else
-        c.TotalDissolved->Enable(c.Units->GetStringSelection() == "mg/L");
+        Choose(c.TotalDissolved, "Total", false);
 }
 
 void wxResults::ApplyXAxis()
 {
     ResultsFormControls& c = *controls_;
-    const ModelResults& results = project_.Results;
+    const bool timeAxis = c.XAxis->GetSelection() == 1;
+    c.ListLabel->SetLabel(AxisListLabel(project_.Results, timeAxis));
     wxArrayString entries;
-    if (c.XAxis->GetSelection() == 0) {
-        c.ListLabel->SetLabel(wxString::Format("Select Times (%s):", results.TimeUnits));
-        for (const double time : results.Times)
-            entries.Add(wxString::Format("%G", time));
-    } else {
-        c.ListLabel->SetLabel(wxString::Format("Select Distances (%s):", results.LengthUnits));
-        for (int node = 0; node < results.NodeCount; ++node)
-            entries.Add(wxString::Format("%G", NodeDistance(static_cast<size_t>(node), results.SegmentLength)));
-    }
+    for (const wxString& entry : AxisEntries(project_.Results, timeAxis))
+        entries.Add(entry);
     c.List->Set(entries);
     RefitAndCentre();
 }

@@ -48,7 +48,7 @@ private:
     void BindEvents();
     void ApplyResultsType();
     void ApplyMediaType();
-    void ApplyUnits();
+    // Enables "Total/Dissolved:" where the chosen constituent and units allow dissolved values.
     void ApplyConstituent();
     void ApplyXAxis();
     void RefitAndCentre();

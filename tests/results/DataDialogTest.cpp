@@ -5,7 +5,7 @@
 #include <wx/grid.h>
 #include <wx/print.h>
 
-#include "results/ResultsTable.h"
+#include "results/core/ResultsTable.h"
 #include "results/wxDataDialog.h"
 #include "results/wxDataPrintout.h"
 #include "tests/results/ResultsFixture.h"
@@ -84,7 +84,7 @@ TEST(DataDialogTest, SaveDataWritesTheCsvAndKeepsAnOldFileWhenItCannot)
     const auto lines = SplitLines(ReadTextFile(folder.file("table.csv")));
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "Water column values for Benzene (mg/L)");
-    EXPECT_EQ(lines[7], "3.00E+000,3.00E+000,4.00E+000,5.00E+000,6.00E+000,7.00E+000,");
+    EXPECT_EQ(lines[7], "3.00000E+000,3.00000E+000,4.00000E+000,5.00000E+000,6.00000E+000,7.00000E+000,");
 
     CollectedErrors errors;
     saves->Answer(wxString::FromUTF8(folder.file("missing/table.csv")));

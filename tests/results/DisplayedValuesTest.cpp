@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "results/DisplayedValues.h"
+#include "results/core/DisplayedValues.h"
 #include "tests/results/ResultsFixture.h"
 
 namespace {
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DisplayCoefficientsTest, KowDerivedCoefficientsLeaveTheEnteredOnesInTheProject)
 {
     const auto project = MakeViewedProject();
-    const auto derived = DisplayCoefficients(*project, 0);
+    const auto derived = DisplayCoefficients(*project, "Benzene");
     ASSERT_TRUE(derived.has_value());
     EXPECT_NEAR(derived->Water, 617.0, 1e-9);
     EXPECT_NEAR(derived->Sediment, 308.5, 1e-9);
@@ -48,7 +48,7 @@ TEST(DisplayCoefficientsTest, KowDerivedCoefficientsLeaveTheEnteredOnesInTheProj
     EXPECT_EQ(project->Constituents[0]->PartitionCoefficientInSediment, 9);
 
     project->Constituents[0]->EnterKow = false;
-    const auto entered = DisplayCoefficients(*project, 0);
+    const auto entered = DisplayCoefficients(*project, "Benzene");
     EXPECT_EQ(entered->Water, 7);
     EXPECT_EQ(entered->Sediment, 9);
 }
@@ -59,6 +59,24 @@ TEST(DisplayedValuesTest, DissolvedValuesNeedTheProjectsConstituent)
     project->Constituents.clear();
     EXPECT_NE(DisplayedValues(*project, {true, false, false, false, 0}).Problem(), "");
     EXPECT_EQ(DisplayedValues(*project, {true, false, true, false, 0}).Problem(), "");
+}
+
+// After the project's constituents were reordered, the results (in the run's order) still take each
+// constituent's own coefficients; a constituent since removed has none and says so.
+TEST(DisplayedValuesTest, CoefficientsFollowTheConstituentsNameNotItsPosition)
+{
+    const auto project = MakeViewedProject();
+    auto toluene = std::make_unique<Constituent>();
+    toluene->ConstituentName = "Toluene";
+    toluene->PartitionCoefficientInWater = 4000;  // dissolved fraction 1 / (4000 × 1000 × 1e-6 + 1) = 0.2
+    project->Constituents.insert(project->Constituents.begin(), std::move(toluene));
+    const DisplayedValues benzene(*project, {true, false, false, false, 0});
+    ASSERT_EQ(benzene.Problem(), "");
+    EXPECT_NEAR(benzene.Value(2, 3), 5.0 / 1.617, 1e-12);
+
+    project->Constituents.erase(project->Constituents.begin() + 1);
+    const DisplayedValues removed(*project, {true, false, false, false, 0});
+    EXPECT_NE(removed.Problem().Find("\"Benzene\""), wxNOT_FOUND) << removed.Problem();
 }
 
 TEST(DisplayedValuesTest, ShowsOnlyTheRowsEverySeriesInUseHolds)

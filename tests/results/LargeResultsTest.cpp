@@ -14,56 +14,16 @@
 #include "results/PlotGenerator.h"
 #include "results/ResultsFormControls.h"
 #include "results/ResultsLoading.h"
-#include "results/ResultsTable.h"
-#include "results/TableText.h"
+#include "results/core/ResultsTable.h"
+#include "results/core/TableText.h"
 #include "results/wxDataDialog.h"
+#include "tests/results/LargeResultsFile.h"
 #include "tests/results/ResultsFixture.h"
 #include "tests/results/ResultsWindows.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-constexpr int kSegments = 1000;
-constexpr int kConstituents = 3;
-constexpr int kRows = 1600;
-
-NodeRow LargeRow(int row, int series)
-{
-    NodeRow values(kSegments + 1);
-    for (int node = 0; node <= kSegments; ++node)
-        values[static_cast<size_t>(node)] =
-            (1.0 + series) * std::exp(-0.004 * node) * (1.0 + 0.3 * std::sin(0.01 * row));
-    return values;
-}
-
-// Writes the large run's results beside `projectPath` through the program's own writer.
-void WriteLargeResults(const wxString& projectPath)
-{
-    ModelData run;
-    wxFileName results(projectPath);
-    results.SetExt("ac2");
-    run.ResultsPath = results.GetFullPath();
-    run.NumberOfSegments = kSegments;
-    run.SegmentLength = 10.0;
-    run.TotalTime = kRows;
-    for (int k = 0; k < kConstituents; ++k) {
-        auto constituent = std::make_unique<Constituent>();
-        constituent->ConstituentName = wxString::Format("Compound %d", k + 1);
-        for (int row = 0; row < kRows; ++row) {
-            constituent->WaterSeries.push_back(LargeRow(row, 2 * k));
-            constituent->SedimentSeries.push_back(LargeRow(row, 2 * k + 1));
-        }
-        run.Constituents.push_back(std::move(constituent));
-    }
-    for (int row = 0; row < kRows; ++row) {
-        run.Results.Times.push_back(row + 1.0);
-        run.SuspendedSolidsSeries.push_back(LargeRow(row, 7));
-        run.BedSolidsSeries.push_back(LargeRow(row, 8));
-    }
-    ASSERT_TRUE(run.WriteResults());
-    ASSERT_GT(wxFileName::GetSize(run.ResultsPath), wxULongLong(100u << 20));
-}
 
 class LargeResultsTest : public testing::Test {
 protected:

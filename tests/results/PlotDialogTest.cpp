@@ -8,7 +8,7 @@
 #include <wx/panel.h>
 #include <wx/spinctrl.h>
 
-#include "results/ResultsTable.h"
+#include "results/core/ResultsTable.h"
 #include "results/wxDataDialog.h"
 #include "results/wxPlotDialog.h"
 #include "tests/results/ResultsFixture.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "results/PlotScript.h"
+#include "results/core/PlotScript.h"
 #include "tests/results/ResultsFixture.h"
 
 namespace {
@@ -95,6 +95,43 @@ TEST(PlotScriptTest, AnimationDrawsEveryTimeButTheLastWhichStillCountsForTheRang
                         "unset output\r\n"),
               std::string::npos);
     EXPECT_EQ(text.find("brelgnuplotib003"), std::string::npos);
+}
+
+// Negative concentrations (a scheme's undershoot) are drawn, not clipped, and not called zero.
+TEST(PlotScriptTest, RangeTakesInNegativeValuesAndOnlyAllZeroesHaveNoPlot)
+{
+    const auto project = MakeViewedProject();
+    auto& water = project->Results.ConstituentResults[0]->WaterSeries;
+    for (auto& row : water)
+        for (double& value : row)
+            value = -value;
+    const PlotScript negative = Script(*project, Request(false, {1, 2}));
+    EXPECT_EQ(negative.Problem(), "");
+    EXPECT_NE(negative.Text().find("set yrange[-6.3:0]\r\n"), std::string::npos) << negative.Text();
+
+    water[2][4] = 10;
+    const PlotScript mixed = Script(*project, Request(false, {1, 2}));
+    EXPECT_NE(mixed.Text().find("set yrange[-5.25:10.5]\r\n"), std::string::npos) << mixed.Text();
+
+    for (auto& row : water)
+        std::fill(row.begin(), row.end(), 0.0);
+    EXPECT_EQ(Script(*project, Request(false, {1, 2})).Problem(), "All values are zero.");
+}
+
+// The command line draws the editor's script; only the terminal differs.
+TEST(PlotScriptTest, OtherTerminalsChangeOnlyTheTerminalLine)
+{
+    const auto project = MakeViewedProject();
+    const PlotScript script = Script(*project, Request(false, {1, 3}));
+    const std::string png = script.Text();
+    const std::string pngLine = "set term png size 600,480 noenhanced";
+    for (const auto& [kind, line] : {std::pair{ImageKind::PngCairo, "set term pngcairo size 600,480 noenhanced"},
+                                     std::pair{ImageKind::Svg, "set term svg size 600,480 noenhanced"},
+                                     std::pair{ImageKind::PdfCairo, "set term pdfcairo noenhanced size 6in,4.8in"}}) {
+        std::string expected = png;
+        expected.replace(expected.find(pngLine), pngLine.size(), line);
+        EXPECT_EQ(script.Text(script.TerminalLine(kind)), expected);
+    }
 }
 
 TEST(PlotScriptTest, FramesFromAThousandOnGetFourDigits)

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "results/TablePages.h"
+#include "results/core/TablePages.h"
 
 namespace {
 

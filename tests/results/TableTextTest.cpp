@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "results/ResultsTable.h"
-#include "results/TableText.h"
+#include "results/core/ResultsTable.h"
+#include "results/core/TableText.h"
 #include "tests/results/ResultsFixture.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -16,6 +17,26 @@ TEST(ScientificTextTest, TwoDecimalsAndThreeExponentDigits)
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(ScientificText(value), text) << value;
+    EXPECT_EQ(ScientificText(123.4567, 6), "1.23457E+002");
+    EXPECT_EQ(ScientificText(-0.0045, 6), "-4.50000E-003");
+}
+
+// A long run's times and a fine reach's distances differ only past the third digit: the screen
+// may shorten them, the CSV must keep them apart, as the results file does.
+TEST(TableCsvTest, KeepsSixSignificantDigitsSoNoTwoTimesOrDistancesLookAlike)
+{
+    const auto project = MakeViewedProject();
+    project->Results.Times = {100.1, 100.2, 100.3, 119.95};
+    project->Results.SegmentLength = 0.12;
+    const ResultsTable table(*project, {true, false, true, false, 0}, "mg/L");
+    const auto lines = SplitLines(TableCsv(table, "day", "m"));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[3], ",0.00000E+000,6.00000E-002,1.80000E-001,3.00000E-001,4.20000E-001,");
+    EXPECT_EQ(lines[4].substr(0, 13), "1.00100E+002,");
+    EXPECT_EQ(lines[5].substr(0, 13), "1.00200E+002,");
+    EXPECT_EQ(lines[7], "1.19950E+002,3.00000E+000,4.00000E+000,5.00000E+000,6.00000E+000,7.00000E+000,");
+    // The grid keeps its short form.
+    EXPECT_EQ(table.RowLabel(0), table.RowLabel(1));
 }
 
 TEST(TableCsvTest, WaterTableAsHandChecked)
@@ -29,9 +50,9 @@ TEST(TableCsvTest, WaterTableAsHandChecked)
               "Water column values for Benzene (mg/L)\r\n"
               "First column indicates the time step (day) and the first row indicates downstream distance (m)\r\n"
               "\r\n"
-              ",0.00E+000,5.00E+001,1.50E+002,2.50E+002,3.50E+002,\r\n"
-              "0.00E+000,0.00E+000,6.18E-001,1.24E+000,1.86E+000,2.47E+000,\r\n"
-              "1.00E+000,6.18E-001,1.24E+000,1.86E+000,2.47E+000,3.09E+000,\r\n");
+              ",0.00000E+000,5.00000E+001,1.50000E+002,2.50000E+002,3.50000E+002,\r\n"
+              "0.00000E+000,0.00000E+000,6.18429E-001,1.23686E+000,1.85529E+000,2.47372E+000,\r\n"
+              "1.00000E+000,6.18429E-001,1.23686E+000,1.85529E+000,2.47372E+000,3.09215E+000,\r\n");
 }
 
 TEST(TableCsvTest, OneTimeStepMakesFiveLinesAndTextWithCommasIsQuoted)
@@ -45,8 +66,8 @@ TEST(TableCsvTest, OneTimeStepMakesFiveLinesAndTextWithCommasIsQuoted)
               "\"Sediment values for Lead, \"\"Pb\"\" (mg/kg)\"\r\n"
               "First column indicates the time step (day) and the first row indicates downstream distance (m)\r\n"
               "\r\n"
-              ",0.00E+000,5.00E+001,1.50E+002,2.50E+002,3.50E+002,\r\n"
-              "0.00E+000,0.00E+000,2.00E+001,4.00E+001,6.00E+001,8.00E+001,\r\n");
+              ",0.00000E+000,5.00000E+001,1.50000E+002,2.50000E+002,3.50000E+002,\r\n"
+              "0.00000E+000,0.00000E+000,2.00000E+001,4.00000E+001,6.00000E+001,8.00000E+001,\r\n");
 }
 
 }  // namespace

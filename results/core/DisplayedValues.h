@@ -5,17 +5,9 @@
 #include <wx/string.h>
 
 #include "data/Constituent.h"
+#include "results/core/ValueSelection.h"
 
 class ModelData;
-
-// Which values of the loaded results the user wants to see.
-struct ValueSelection {
-    bool Water = true;             // water column, else sediment bed
-    bool SuspendedSolids = false;  // water column only
-    bool Total = true;             // else dissolved (pore water in the bed)
-    bool PerKilogram = false;      // sediment in "mg/kg" of bed solids
-    int Constituent = 0;           // index in the results' constituents
-};
 
 // Partition coefficients of a constituent as the tables and plots use them: derived from its
 // octanol-water coefficient when the project says so, otherwise as entered.
@@ -24,9 +16,11 @@ struct PartitionCoefficients {
     double Sediment = 0.0;
 };
 
-// The coefficients of project constituent `index`; none when the project has no such constituent.
-// The project is left as it is: the entered coefficients must survive viewing results.
-std::optional<PartitionCoefficients> DisplayCoefficients(const ModelData& project, int index);
+// The coefficients of the project constituent named `name`; none when the project has no
+// constituent of that name. Results are matched by name, never by position: the constituents of
+// the project may have been reordered since the run. The project is left as it is: the entered
+// coefficients must survive viewing results.
+std::optional<PartitionCoefficients> DisplayCoefficients(const ModelData& project, const wxString& name);
 
 // The values shown for a selection, derived from the stored concentrations: total or dissolved
 // in water, total or pore water per litre of bed, or per kilogram of bed solids.
@@ -38,6 +32,8 @@ public:
 
     // Why no values can be shown (empty when they can).
     const wxString& Problem() const { return problem_; }
+    // The selection as applied: dissolved and per kilogram only where they mean something.
+    const ValueSelection& Selection() const { return selection_; }
     // "Suspended Solids" or the constituent's name.
     const wxString& Name() const { return name_; }
     // Stored times that every series in use holds, and the nodes of each.
@@ -46,6 +42,8 @@ public:
     double Value(size_t time, size_t node) const;
     // The largest finite value of the whole series, at least 0.
     double Maximum() const;
+    // The smallest finite value of the whole series, at most 0.
+    double Minimum() const;
 
 private:
     void Choose(const ModelData& project);
@@ -56,6 +54,7 @@ private:
     const NodeSeries* solids_ = nullptr;  // suspended or bed solids, where the rule needs them
     PartitionCoefficients coefficients_;
     double porosity_ = 0.0;
+    // Bed solids are stored in mg/L; per kilogram needs them in kg/L.
     double kilogramsPerMilligram_ = 0.0;
     wxString name_;
     wxString problem_;

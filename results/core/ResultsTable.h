@@ -1,10 +1,9 @@
 #pragma once
 
 #include <vector>
-#include <wx/grid.h>
 
-#include "results/DisplayedValues.h"
-#include "results/TableText.h"
+#include "results/core/DisplayedValues.h"
+#include "results/core/TableText.h"
 
 // One concentration table of the loaded results: stored times down, nodes across, each value by
 // the displayed-value rule, every text in the table's scientific form.
@@ -26,6 +25,13 @@ public:
     wxString ColumnLabel(size_t column) const override;
     wxString Cell(size_t row, size_t column) const override;
 
+    // The numbers behind the texts: the stored time of a row, the node distance of a column and
+    // the displayed value of a cell.
+    double Time(size_t row) const { return times_[row]; }
+    double Distance(size_t column) const { return NodeDistance(column, segmentLength_); }
+    double Value(size_t row, size_t column) const { return values_.Value(row, column); }
+    const DisplayedValues& Values() const { return values_; }
+
 private:
     DisplayedValues values_;
     std::vector<double> times_;
@@ -33,22 +39,4 @@ private:
     wxString timeUnits_;
     wxString lengthUnits_;
     wxString title_;
-};
-
-// Lets a wxGrid show a table without copying it: cells are formatted when they come into view,
-// so a table of millions of cells opens at once.
-class ResultsGridTable : public wxGridTableBase {
-public:
-    explicit ResultsGridTable(const TableContent& table) : table_(table) {}
-
-    int GetNumberRows() override { return static_cast<int>(table_.RowCount()); }
-    int GetNumberCols() override { return static_cast<int>(table_.ColumnCount()); }
-    wxString GetValue(int row, int column) override;
-    void SetValue(int, int, const wxString&) override {}
-    bool IsEmptyCell(int, int) override { return false; }
-    wxString GetRowLabelValue(int row) override;
-    wxString GetColLabelValue(int column) override;
-
-private:
-    const TableContent& table_;
 };

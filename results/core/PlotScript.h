@@ -4,7 +4,7 @@
 #include <vector>
 #include <wx/string.h>
 
-#include "results/DisplayedValues.h"
+#include "results/core/DisplayedValues.h"
 
 class ModelData;
 
@@ -21,6 +21,9 @@ struct PlotRequest {
     std::vector<int> Selection;  // chosen list entries, ascending (ignored when animating)
     int ListCount = 0;           // entries in the form's list
 };
+
+// What gnuplot draws: the editor's PNG, or the anti-aliased terminals of the command line.
+enum class ImageKind { Png, PngCairo, Svg, PdfCairo };
 
 // The work folder of a plot and the names of its files.
 struct PlotFolder {
@@ -39,13 +42,22 @@ struct PlotScript {
     std::vector<std::string> Header;              // labels and ranges, without line ends
     std::vector<std::vector<std::string>> Frames;  // per image: location labels and the plot
     std::string Data;                             // CR LF line ends
-    double Maximum = 0.0;  // largest value drawn (or, animating, of the whole series)
+    // Largest and smallest finite value drawn (or, animating, of the whole series), with 0 in
+    // between: the y range reaches from the one to the other.
+    double Maximum = 0.0;
+    double Minimum = 0.0;
+    size_t FiniteValues = 0;
     wxString ImageFolder;
     int Width = 0, Height = 0;
 
     int FrameCount() const { return static_cast<int>(Frames.size()); }
+    // Why there is nothing to draw ("All values are zero."); empty when there is.
+    wxString Problem() const;
     // The script that draws every frame as PNG into the work folder; lines end in CR LF.
     std::string Text() const;
+    // The same script with another terminal line, e.g. TerminalLine(ImageKind::Svg).
+    std::string Text(const std::string& terminalLine) const;
+    std::string TerminalLine(ImageKind kind) const;
     // A script that draws frame `frame` alone as Encapsulated PostScript into `path`.
     std::string EpsText(int frame, const wxString& path) const;
 };

@@ -1,4 +1,4 @@
-#include "results/ResultsTable.h"
+#include "results/core/ResultsTable.h"
 
 #include "data/ModelData.h"
 
@@ -23,30 +23,15 @@ wxString ResultsTable::Note() const
 
 wxString ResultsTable::RowLabel(size_t row) const
 {
-    return ScientificText(times_[row]);
+    return ScientificText(Time(row));
 }
 
 wxString ResultsTable::ColumnLabel(size_t column) const
 {
-    return ScientificText(NodeDistance(column, segmentLength_));
+    return ScientificText(Distance(column));
 }
 
 wxString ResultsTable::Cell(size_t row, size_t column) const
 {
-    return ScientificText(values_.Value(row, column));
-}
-
-wxString ResultsGridTable::GetValue(int row, int column)
-{
-    return table_.Cell(static_cast<size_t>(row), static_cast<size_t>(column));
-}
-
-wxString ResultsGridTable::GetRowLabelValue(int row)
-{
-    return table_.RowLabel(static_cast<size_t>(row));
-}
-
-wxString ResultsGridTable::GetColLabelValue(int column)
-{
-    return table_.ColumnLabel(static_cast<size_t>(column));
+    return ScientificText(Value(row, column));
 }

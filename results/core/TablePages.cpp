@@ -1,4 +1,4 @@
-#include "results/TablePages.h"
+#include "results/core/TablePages.h"
 
 #include <algorithm>
 

@@ -1,28 +1,24 @@
-#include "results/DisplayedValues.h"
+#include "results/core/DisplayedValues.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/ModelData.h"
+#include "engine/Partitioning.h"
 
-namespace {
-
-// Partitioning to organic carbon from the octanol-water coefficient.
-constexpr double kOrganicCarbonPerOctanol = 0.617;
-
-}  // namespace
-
-std::optional<PartitionCoefficients> DisplayCoefficients(const ModelData& project, int index)
+std::optional<PartitionCoefficients> DisplayCoefficients(const ModelData& project, const wxString& name)
 {
-    if (index < 0 || static_cast<size_t>(index) >= project.Constituents.size())
+    const auto found = std::find_if(project.Constituents.begin(), project.Constituents.end(),
+                                    [&name](const auto& constituent) { return constituent->ConstituentName == name; });
+    if (found == project.Constituents.end())
         return std::nullopt;
-    const Constituent& constituent = *project.Constituents[static_cast<size_t>(index)];
+    const Constituent& constituent = **found;
     if (!constituent.EnterKow)
         return PartitionCoefficients{constituent.PartitionCoefficientInWater,
                                      constituent.PartitionCoefficientInSediment};
     const double kow = constituent.OctanolWaterPartitionCoefficient;
-    return PartitionCoefficients{kow * project.FractionOrganicCarbonWater * kOrganicCarbonPerOctanol,
-                                 kow * project.FractionOrganicCarbonSediment * kOrganicCarbonPerOctanol};
+    return PartitionCoefficients{KowPartitionCoefficient(project.FractionOrganicCarbonWater, kow),
+                                 KowPartitionCoefficient(project.FractionOrganicCarbonSediment, kow)};
 }
 
 double NodeDistance(size_t node, double segmentLength)
@@ -71,10 +67,11 @@ void DisplayedValues::Choose(const ModelData& project)
         Limit(*solids_);
     }
     if (needsCoefficients) {
-        const auto coefficients = DisplayCoefficients(project, selection_.Constituent);
+        const auto coefficients = DisplayCoefficients(project, name_);
         if (!coefficients)
-            problem_ = "The project has no partition coefficients for " + name_ +
-                       "; only its total concentrations can be shown.";
+            problem_ = "The project has no constituent named \"" + name_ +
+                       "\", so its partition coefficients are unknown; only its total "
+                       "concentrations can be shown.";
         else
             coefficients_ = *coefficients;
     }
@@ -93,15 +90,14 @@ double DisplayedValues::Value(size_t time, size_t node) const
     const double stored = (*series_)[time][node];
     if (selection_.SuspendedSolids)
         return stored;
+    if (selection_.Total && !selection_.PerKilogram)
+        return stored;
+    const double solids = (*solids_)[time][node];
     if (selection_.Water)
-        return selection_.Total
-                   ? stored
-                   : stored / (coefficients_.Water * (*solids_)[time][node] * 1e-6 + 1.0);
+        return DissolvedFractionInWater(coefficients_.Water, solids) * stored;
     if (selection_.PerKilogram)
-        return stored / ((*solids_)[time][node] * kilogramsPerMilligram_);
-    return selection_.Total
-               ? stored
-               : stored / (coefficients_.Sediment * (*solids_)[time][node] * 1e-6 + porosity_);
+        return stored / (solids * kilogramsPerMilligram_);
+    return PoreWaterRatio(coefficients_.Sediment, solids, porosity_) * stored;
 }
 
 double DisplayedValues::Maximum() const
@@ -112,4 +108,14 @@ double DisplayedValues::Maximum() const
             if (const double value = Value(t, i); std::isfinite(value))
                 maximum = std::max(maximum, value);
     return maximum;
+}
+
+double DisplayedValues::Minimum() const
+{
+    double minimum = 0.0;
+    for (size_t t = 0; t < rows_; ++t)
+        for (size_t i = 0; i < columns_; ++i)
+            if (const double value = Value(t, i); std::isfinite(value))
+                minimum = std::min(minimum, value);
+    return minimum;
 }

@@ -1,4 +1,4 @@
-#include "results/PlotScript.h"
+#include "results/core/PlotScript.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +33,9 @@ public:
         script_.Width = request_.Width;
         script_.Height = request_.Height;
         Labels();
-        script_.Maximum = Maximum();
-        Line("set yrange[0:" + Printed("%G", script_.Maximum * 1.05) + "]");
+        Range();
+        Line("set yrange[" + Printed("%G", script_.Minimum * 1.05) + ":" +
+             Printed("%G", script_.Maximum * 1.05) + "]");
         Line("set xrange[0:" + Printed("%f", XRangeEnd()) + "]");
         if (request_.Animate) {
             for (size_t c = 0; c < curves_.size(); ++c)
@@ -71,16 +72,25 @@ private:
         Line("set title " + GnuplotQuoted(request_.Title));
     }
 
-    double Maximum() const
+    // Animating, every frame gets the range of the whole series, so that the axes stand still.
+    void Range()
     {
-        if (request_.Animate)
-            return values_.Maximum();
-        double maximum = 0.0;
+        const auto take = [this](double value) {
+            if (!std::isfinite(value))
+                return;
+            ++script_.FiniteValues;
+            script_.Maximum = std::max(script_.Maximum, value);
+            script_.Minimum = std::min(script_.Minimum, value);
+        };
+        if (request_.Animate) {
+            for (size_t t = 0; t < values_.Rows(); ++t)
+                for (size_t i = 0; i < values_.Columns(); ++i)
+                    take(values_.Value(t, i));
+            return;
+        }
         for (const int curve : curves_)
             for (size_t k = 0; k < PointCount(); ++k)
-                if (const double value = At(curve, k); std::isfinite(value))
-                    maximum = std::max(maximum, value);
-        return maximum;
+                take(At(curve, k));
     }
 
     // The curves run over nodes (distance axis) or stored times (time axis).
@@ -176,11 +186,42 @@ void Append(std::string& text, const std::vector<std::string>& lines)
 
 }  // namespace
 
+wxString PlotScript::Problem() const
+{
+    if (FiniteValues == 0)
+        return "No value of the selection is a finite number.";
+    if (Maximum == 0.0 && Minimum == 0.0)
+        return "All values are zero.";
+    return wxString();
+}
+
+std::string PlotScript::TerminalLine(ImageKind kind) const
+{
+    switch (kind) {
+    case ImageKind::Png:
+        break;
+    case ImageKind::PngCairo:
+        return wxString::Format("set term pngcairo size %i,%i noenhanced", Width, Height).utf8_string();
+    case ImageKind::Svg:
+        return wxString::Format("set term svg size %i,%i noenhanced", Width, Height).utf8_string();
+    case ImageKind::PdfCairo:
+        // As many hundredths of an inch as the editor's image has pixels.
+        return "set term pdfcairo noenhanced size " + Printed("%g", Width / 100.0) + "in," +
+               Printed("%g", Height / 100.0) + "in";
+    }
+    return wxString::Format("set term png size %i,%i noenhanced", Width, Height).utf8_string();
+}
+
 std::string PlotScript::Text() const
+{
+    return Text(TerminalLine(ImageKind::Png));
+}
+
+std::string PlotScript::Text(const std::string& terminalLine) const
 {
     std::string text;
     Append(text, Header);
-    Append(text, wxString::Format("set term png size %i,%i noenhanced", Width, Height).utf8_string());
+    Append(text, terminalLine);
     const PlotFolder folder(ImageFolder);
     for (int frame = 0; frame < FrameCount(); ++frame) {
         Append(text, "set out " + GnuplotQuoted(folder.Image(frame)));
