@@ -1,12 +1,14 @@
 #pragma once
 
 #include <wx/cmndata.h>
+#include <wx/string.h>
 
 class wxPrintout;
 class wxWindow;
 
-// Opens "Demo Print Preview" for the two printouts (one shown, one printed), which it takes over.
-// The preview keeps `parent` disabled while it is open: its printouts read what the parent shows.
-// Without a usable preview it says so and deletes them.
-void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
-                     wxPrintDialogData& data);
+// Opens the print preview `title` for the two printouts (one shown, one printed), which it
+// takes over, and returns when the user has closed it (its Close button, Escape or the close
+// box). While it is open it alone takes input: the windows below it, often modal themselves,
+// wait for it. Without a usable preview it says so and deletes them.
+void ShowPrintPreview(wxWindow* parent, const wxString& title, wxPrintout* shown,
+                      wxPrintout* printed, wxPrintDialogData& data);

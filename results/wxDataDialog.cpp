@@ -98,7 +98,7 @@ void wxDataDialog::PrintData()
 {
     printData_.SetOrientation(wxLANDSCAPE);
     wxPrintDialogData dialogData(printData_);
-    ShowPrintPreview(this, new wxDataPrintout(*table_, table_->Note()),
+    ShowPrintPreview(this, "Demo Print Preview", new wxDataPrintout(*table_, table_->Note()),
                      new wxDataPrintout(*table_, table_->Note()), dialogData);
 }
 

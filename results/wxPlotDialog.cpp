@@ -273,7 +273,7 @@ bool wxPlotDialog::SaveGraph()
 void wxPlotDialog::PrintGraph()
 {
     wxPrintDialogData dialogData(printData_);
-    ShowPrintPreview(this, new wxPlotPrintout(folder_.Image(current_)),
+    ShowPrintPreview(this, "Demo Print Preview", new wxPlotPrintout(folder_.Image(current_)),
                      new wxPlotPrintout(folder_.Image(current_)), dialogData);
 }
 
