@@ -25,10 +25,10 @@ Standard errors are scaled by the fit's residual variance."""
 def add_parser(subparsers):
     p = subparsers.add_parser(
         "calibrate", help="fit project values to observations (weighted least squares)",
-        description="Fit the values given with --param to the observations within their ranges "
-                    "(scipy least_squares with bounds; the runs of each Jacobian side by side on "
-                    "dask), report fitted values, standard errors, correlation and residuals, and "
-                    "write the calibrated project.",
+        description="Fit the values given with --param to the observations within their ranges\n"
+                    "(weighted least squares with bounds; the runs of each Jacobian side by side on\n"
+                    "dask). Reports fitted values, standard errors, correlation and residuals, and\n"
+                    "writes the calibrated project.",
         epilog=EPILOG, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("project", help="project file (.st1)")
     p.add_argument("observations", help="observations table (.csv)")
@@ -58,7 +58,7 @@ def run(args):
     _report(params, fit)
     if args.residuals:
         rows = [["time", "place", "constituent", "medium", "observed", "fitted", "residual"]]
-        rows += [[repr(t), str(x), c, m, repr(o), repr(f), repr(r)] for t, x, c, m, o, f, r in zip(
+        rows += [[repr(float(t)), str(x), c, m, repr(float(o)), repr(float(f)), repr(float(r))] for t, x, c, m, o, f, r in zip(
             obs.times, obs.places, obs.constituents, obs.media, obs.values, fit.predicted, fit.residuals)]
         write_atomic(args.residuals, csv_text(rows))
     print(f"calibrated project: {out}")

@@ -28,9 +28,9 @@ Chunks finished are kept: run the same command again to run only what is missing
 def add_parser(subparsers):
     p = subparsers.add_parser(
         "sweep", help="run a project once per row of a samples table",
-        description="Run PROJECT once per row of SAMPLES on dask.distributed (a local cluster of "
-                    "worker processes, or an existing cluster with --scheduler), or write a Slurm "
-                    "job-array script with --slurm-script.",
+        description="Run PROJECT once per row of SAMPLES on dask.distributed: a local cluster of\n"
+                    "worker processes, or an existing cluster with --scheduler. Or write a Slurm\n"
+                    "job-array script with --slurm-script and merge its chunks with 'rivo collect'.",
         epilog=EPILOG, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("project", help="project file (.st1)")
     p.add_argument("samples", help="samples table (.csv)")
@@ -51,7 +51,7 @@ def add_parser(subparsers):
     slurm.add_argument("--array-parallel", type=int, default=20, metavar="P",
                        help="tasks running at once (the %%P of --array; default 20)")
     slurm.add_argument("--slurm-option", action="append", default=[], metavar="OPTION",
-                       help="an extra #SBATCH line, e.g. --slurm-option=--time=00:30:00")
+                       help="an extra #SBATCH line such as --time=00:30:00; repeatable")
     slurm.add_argument("--chunk", type=int, metavar="K",
                        help="run only chunk K here, without dask (what each array task does)")
 

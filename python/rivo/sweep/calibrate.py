@@ -6,6 +6,7 @@ import numpy as np
 
 from . import calibration
 from .execute import _client, check_columns
+from .outputs import at_place
 from .params import SweepError, parse_column
 from .runner import apply_values, load_project
 
@@ -59,22 +60,17 @@ def read_observations(path):
 
 def observed_in(results, obs):
     """The model's value at every observation: linear in time and distance."""
-    distances = np.asarray(results.distances, dtype=float)
     times = np.asarray(results.times, dtype=float)
     out = []
     for t, place, c, medium in zip(obs.times, obs.places, obs.constituents, obs.media):
         if c not in results.constituents:
             raise SweepError(f"observations: no constituent '{c}' (the project has "
                              f"{', '.join(results.constituents)})")
-        if isinstance(place, str):
-            if place not in results.locations:
-                raise SweepError(f"observations: no usage location '{place}' (the project has "
-                                 f"{', '.join(results.locations)})")
-            where = results.locations[place]
-            place = float(distances[where]) if isinstance(where, (int, np.integer)) else float(where)
-        series = np.asarray(results.water(c) if medium == "water" else results.bed(c), dtype=float)
-        at_place = np.array([np.interp(place, distances, row) for row in series])
-        out.append(float(np.interp(t, times, at_place)))
+        if isinstance(place, str) and place not in results.locations:
+            raise SweepError(f"observations: no usage location '{place}' (the project has "
+                             f"{', '.join(results.locations)})")
+        series = results.water(c) if medium == "water" else results.bed(c)
+        out.append(float(np.interp(t, times, at_place(results, series, place))))
     return np.array(out)
 
 

@@ -33,7 +33,7 @@ def bar_chart(path, title, labels, series, ylabel):
         plots = []
         for s, (legend, _, lows, _) in enumerate(series):
             x = f"($1-0.4+{width * (s + 0.5)})"
-            style = f"with boxerrorbars" if lows else "with boxes"
+            style = "with boxerrorbars" if lows else "with boxes"
             cols = f"{x}:{3 * s + 2}:{3 * s + 3}:{3 * s + 4}:({width})" if lows else f"{x}:{3 * s + 2}:({width})"
             plots.append(f"{_quoted(data)} using {cols} {style} title {_quoted(legend)}")
         tics = ", ".join(f"{_quoted(label)} {i}" for i, label in enumerate(labels))

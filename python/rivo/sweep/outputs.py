@@ -59,17 +59,18 @@ def _distance_or_name(text):
         return text.strip()
 
 
-def _location_distance(results, name):
-    where = results.locations[name]
-    if isinstance(where, (int, np.integer)):
-        return float(results.distances[where])
-    return float(where)
-
-
-def _at_distance(results, series, distance_m):
-    """Series (times x nodes) interpolated to one distance: one value per time."""
+def at_place(results, series, place):
+    """Series (times x nodes) at a distance in m, or at a usage location by name: one value per
+    time. A location is read at the node the model gives it; a distance is interpolated."""
+    if isinstance(place, str):
+        where = results.locations[place]
+        if isinstance(where, tuple):
+            where = where[1]
+        if isinstance(where, (int, np.integer)):
+            return np.asarray(series, dtype=float)[:, where]
+        place = float(where)
     d = np.asarray(results.distances, dtype=float)
-    return np.array([np.interp(distance_m, d, row) for row in series])
+    return np.array([np.interp(place, d, row) for row in series])
 
 
 def _time_mean(times, values):
@@ -123,16 +124,14 @@ def extract(spec, results):
     for c in results.constituents:
         water, bed = np.asarray(results.water(c)), np.asarray(results.bed(c))
         for loc in results.locations:
-            x = _location_distance(results, loc)
-            w, b = _at_distance(results, water, x), _at_distance(results, bed, x)
+            w, b = at_place(results, water, loc), at_place(results, bed, loc)
             if spec.peak:
                 values += [float(w.max()), float(b.max())]
             if spec.mean:
                 values += [_time_mean(times, w), _time_mean(times, b)]
             values += [_time_above(times, w, t) for t in spec.above]
         for when, where in spec.at:
-            x = _location_distance(results, where) if isinstance(where, str) else where
-            values += [float(np.interp(when, times, _at_distance(results, s, x))) for s in (water, bed)]
+            values += [float(np.interp(when, times, at_place(results, s, where))) for s in (water, bed)]
         if spec.balance and balance is not None:
             values.append(_balance_closure(balance, c))
     return values
