@@ -12,7 +12,7 @@ from dataclasses import dataclass
 from . import outputs as out
 from .params import SweepError
 from .progress import Progress
-from .runner import CANCELLED, OK, WORKER_LOST, run_chunk
+from .runner import CANCELLED, FAILED, OK, WORKER_LOST, run_chunk
 from .store import FORMAT, SweepFolder, chunk_range, sha256
 from .table import read_table
 
@@ -162,9 +162,11 @@ def execute(p, scheduler=None, workers=None, progress_stream=None):
                     try:
                         rows = future.result()
                     except (KilledWorker, CancelledError) as e:
-                        for i, _ in p.samples(k):
-                            lost[i] = (WORKER_LOST, f"the worker running it was lost: {e}")
-                        bar.update(0, len(p.samples(k)))
+                        _not_done(p, k, lost, WORKER_LOST, f"the worker running it was lost: {e}", bar)
+                        continue
+                    except Exception as e:  # e.g. a worker that cannot import rivo
+                        _not_done(p, k, lost, FAILED, f"the worker could not run it: "
+                                                      f"{type(e).__name__}: {e}", bar)
                         continue
                     p.folder.write_chunk(p.manifest, k, p.table, rows)
                     bar.update(len(rows), sum(r["status"] != OK for r in rows))
@@ -179,6 +181,13 @@ def execute(p, scheduler=None, workers=None, progress_stream=None):
                 cluster.close()
     bar.close()
     return p.folder.merge(p.manifest, p.table, lost)
+
+
+def _not_done(p, k, lost, status, message, bar):
+    """Chunk k came back without results: its samples keep the reason, and a rerun retries them."""
+    for i, _ in p.samples(k):
+        lost[i] = (status, message)
+    bar.update(0, len(p.samples(k)))
 
 
 def summary(counts):
