@@ -15,12 +15,14 @@ class SobolIndex:
 
 
 def _sobol_point(a, b, ab):
-    """First-order (Saltelli 2010) and total (Jansen) estimators; ab is n x d."""
-    variance = np.var(np.concatenate([a, b]))
+    """First-order (Saltelli 2010) and total (Jansen) estimators; ab is n x d. Outputs are
+    centred first: the estimators do not change in expectation, their scatter shrinks."""
+    both = np.concatenate([a, b])
+    variance = np.var(both)
     if variance == 0:
         zeros = np.zeros(ab.shape[1])
         return zeros, zeros
-    first = np.mean(b[:, None] * (ab - a[:, None]), axis=0) / variance
+    first = np.mean((b - both.mean())[:, None] * (ab - a[:, None]), axis=0) / variance
     total = 0.5 * np.mean((a[:, None] - ab) ** 2, axis=0) / variance
     return first, total
 
