@@ -138,7 +138,7 @@ def test_a_folder_of_another_sweep_is_refused(reference, tmp_path):
     ([f"{CONSTITUENT}.DecayRateInWaterDisolved[/day]", "DispersionCoefficient[m^2/s]"],
      f"{CONSTITUENT}.DecayRateInWaterDisolved[/day]"),
     ([f"{CONSTITUENT}.DecayRateInWaterDissolved[/fortnight]"], "/fortnight"),
-    ([f"Benzene.DecayRateInWaterDissolved[/day]"], "Benzene.DecayRateInWaterDissolved"),
+    (["Benzene.DecayRateInWaterDissolved[/day]"], "Benzene.DecayRateInWaterDissolved"),
     (["Nowhere.DownstreamDistance[km]"], "Nowhere.DownstreamDistance"),
 ], ids=["misspelt member", "unknown unit", "unknown constituent", "unknown location"])
 def test_a_column_that_names_nothing_stops_the_sweep_before_any_run(tmp_path, header, wrong):

@@ -26,9 +26,9 @@ def add_parser(subparsers):
     p = subparsers.add_parser(
         "calibrate", help="fit project values to observations (weighted least squares)",
         description="Fit the values given with --param to the observations within their ranges\n"
-                    "(weighted least squares with bounds; the runs of each Jacobian side by side on\n"
-                    "dask). Reports fitted values, standard errors, correlation and residuals, and\n"
-                    "writes the calibrated project.",
+                    "(weighted least squares with bounds; the runs of each Jacobian side by side\n"
+                    "on dask). Reports fitted values, standard errors, correlation and residuals,\n"
+                    "and writes the calibrated project.",
         epilog=EPILOG, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("project", help="project file (.st1)")
     p.add_argument("observations", help="observations table (.csv)")
@@ -58,8 +58,10 @@ def run(args):
     _report(params, fit)
     if args.residuals:
         rows = [["time", "place", "constituent", "medium", "observed", "fitted", "residual"]]
-        rows += [[repr(float(t)), str(x), c, m, repr(float(o)), repr(float(f)), repr(float(r))] for t, x, c, m, o, f, r in zip(
-            obs.times, obs.places, obs.constituents, obs.media, obs.values, fit.predicted, fit.residuals)]
+        columns = zip(obs.times, obs.places, obs.constituents, obs.media, obs.values,
+                      fit.predicted, fit.residuals)
+        rows += [[repr(float(t)), str(x), c, m, repr(float(o)), repr(float(f)), repr(float(r))]
+                 for t, x, c, m, o, f, r in columns]
         write_atomic(args.residuals, csv_text(rows))
     print(f"calibrated project: {out}")
     return 0 if fit.success else 1

@@ -22,8 +22,10 @@ def add_parser(subparsers):
                    help="a value to vary and its range, e.g. 'Benzene.VolatilizationRate[m/day]"
                         "=0.1:2:log'; repeat for each parameter")
     p.add_argument("--n", type=int, required=True, help="size of the design (see KIND)")
-    p.add_argument("--seed", type=int, default=0, help="random seed, recorded in the table (default 0)")
-    p.add_argument("--levels", type=int, default=4, help="grid levels of a Morris design (even; default 4)")
+    p.add_argument("--seed", type=int, default=0,
+                   help="random seed, recorded in the table (default 0)")
+    p.add_argument("--levels", type=int, default=4,
+                   help="grid levels of a Morris design (even; default 4)")
     p.add_argument("--out", metavar="FILE", help="write to FILE instead of standard output")
 
 

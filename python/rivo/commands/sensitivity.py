@@ -26,7 +26,8 @@ def add_parser(subparsers):
 
 def run(args):
     try:
-        kind, header, rows, notes = analyse(args.folder, args.output, args.bootstrap, args.confidence)
+        kind, header, rows, notes = analyse(args.folder, args.output, args.bootstrap,
+                                            args.confidence)
     except SweepError as e:
         print(f"rivo sensitivity: error: {e}", file=sys.stderr)
         return 2
@@ -39,12 +40,15 @@ def run(args):
     chart = args.chart or os.path.join(args.folder, "sensitivity.png")
     first = [r for r in rows if r[0] == rows[0][0]]
     labels = [r[1] for r in first]
+    def column(i):
+        return [r[i] for r in first]
+
     if kind == "sobol":
-        series = [("first order", [r[2] for r in first], [r[3] for r in first], [r[4] for r in first]),
-                  ("total", [r[5] for r in first], [r[6] for r in first], [r[7] for r in first])]
+        series = [("first order", column(2), column(3), column(4)),
+                  ("total", column(5), column(6), column(7))]
         ylabel = "Sobol index"
     else:
-        series = [("mu*", [r[3] for r in first], None, None), ("sigma", [r[4] for r in first], None, None)]
+        series = [("mu*", column(3), None, None), ("sigma", column(4), None, None)]
         ylabel = "elementary effect per parameter range"
     try:
         bar_chart(chart, rows[0][0], labels, series, ylabel)

@@ -28,9 +28,10 @@ Chunks finished are kept: run the same command again to run only what is missing
 def add_parser(subparsers):
     p = subparsers.add_parser(
         "sweep", help="run a project once per row of a samples table",
-        description="Run PROJECT once per row of SAMPLES on dask.distributed: a local cluster of\n"
-                    "worker processes, or an existing cluster with --scheduler. Or write a Slurm\n"
-                    "job-array script with --slurm-script and merge its chunks with 'rivo collect'.",
+        description="Run PROJECT once per row of SAMPLES on dask.distributed: a local cluster\n"
+                    "of worker processes, or an existing cluster with --scheduler. Or write a\n"
+                    "Slurm job-array script with --slurm-script and merge its chunks with\n"
+                    "'rivo collect'.",
         epilog=EPILOG, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("project", help="project file (.st1)")
     p.add_argument("samples", help="samples table (.csv)")
@@ -38,7 +39,8 @@ def add_parser(subparsers):
                    help=f"what to keep of each run (default '{DEFAULT}'; see below)")
     p.add_argument("--out", required=True, metavar="FOLDER", help="folder of the sweep's files")
     p.add_argument("--scheduler", metavar="ADDRESS",
-                   help="an existing dask scheduler, e.g. tcp://host:8786 (default: a local cluster)")
+                   help="an existing dask scheduler, e.g. tcp://host:8786 "
+                        "(default: a local cluster)")
     p.add_argument("--workers", type=int, metavar="N",
                    help="worker processes of the local cluster (default: one per core)")
     p.add_argument("--chunk-size", type=int, metavar="N",
@@ -93,8 +95,8 @@ def run(args):
 
 def _write_script(args, p):
     if p.manifest["n_chunks"] > args.array_limit:
-        raise SweepError(f"{p.manifest['n_chunks']} chunks exceed --array-limit {args.array_limit}; "
-                         "give a larger --chunk-size")
+        raise SweepError(f"{p.manifest['n_chunks']} chunks exceed --array-limit "
+                         f"{args.array_limit}; give a larger --chunk-size")
     os.makedirs(os.path.join(p.folder.path, "slurm"), exist_ok=True)
     write_atomic(args.slurm_script, script(p.manifest, args.samples, p.folder.path,
                                            args.array_parallel, args.slurm_option))

@@ -42,7 +42,8 @@ def analyse(folder, outputs=None, bootstrap=1000, confidence=0.95, seed=0):
     chosen = outputs or available
     unknown = [o for o in chosen if o not in available]
     if unknown:
-        raise SweepError(f"no output column {', '.join(unknown)}; the sweep has: {', '.join(available)}")
+        raise SweepError(f"no output column {', '.join(unknown)}; "
+                         f"the sweep has: {', '.join(available)}")
     values = np.array([[float(c) for c in r[1:1 + len(params)]] for r in rows])
     unit = np.column_stack([p.unscale(values[:, i]) for i, p in enumerate(params)])
     out, notes = [], []

@@ -46,7 +46,8 @@ def read_observations(path):
             place = (row.get("distance") or "").strip()
             places.append(float(place) if place else row["location"].strip())
         except (ValueError, AttributeError):
-            raise SweepError(f"{path}, line {line}: time, value, sigma and distance must be numbers") from None
+            raise SweepError(f"{path}, line {line}: time, value, sigma and distance "
+                             "must be numbers") from None
         medium = row["medium"].strip().lower()
         if medium not in MEDIA:
             raise SweepError(f"{path}, line {line}: medium '{row['medium']}' is not water or bed")

@@ -62,8 +62,8 @@ def fit(evaluate, params, observed, sigma=None, start=None):
             v = np.array(u, dtype=float)
             v[i] += h
             shifted.append(v)
-        columns = [((y - observed) * weights - base) / h for y, h in zip(model.many(shifted), steps)]
-        return np.column_stack(columns)
+        runs = model.many(shifted)
+        return np.column_stack([((y - observed) * weights - base) / h for y, h in zip(runs, steps)])
 
     u0 = np.full(len(params), 0.5) if start is None else np.array(
         [float(p.unscale(s)) for p, s in zip(params, start)])
@@ -87,8 +87,9 @@ def _summarise(model, params, solution, observed, weights, jacobian):
     except np.linalg.LinAlgError:
         se = np.full(len(params), np.inf)
         correlation = np.full((len(params), len(params)), np.nan)
-    return Fit(theta, se, correlation, predicted, observed - predicted,
-               float(np.sqrt(np.mean(r ** 2))), model.count, solution.message, bool(solution.success))
+    rms = float(np.sqrt(np.mean(r ** 2)))
+    return Fit(theta, se, correlation, predicted, observed - predicted, rms, model.count,
+               solution.message, bool(solution.success))
 
 
 def _dtheta_du(param, theta):

@@ -27,15 +27,18 @@ def bar_chart(path, title, labels, series, ylabel):
             for i, _ in enumerate(labels):
                 cells = []
                 for _, values, lows, highs in series:
-                    cells += [values[i], lows[i] if lows else values[i], highs[i] if highs else values[i]]
+                    low, high = (lows[i], highs[i]) if lows else (values[i], values[i])
+                    cells += [values[i], low, high]
                 f.write(f"{i} " + " ".join(repr(float(c)) for c in cells) + "\n")
         width = 0.8 / len(series)
         plots = []
         for s, (legend, _, lows, _) in enumerate(series):
             x = f"($1-0.4+{width * (s + 0.5)})"
-            style = "with boxerrorbars" if lows else "with boxes"
-            cols = f"{x}:{3 * s + 2}:{3 * s + 3}:{3 * s + 4}:({width})" if lows else f"{x}:{3 * s + 2}:({width})"
-            plots.append(f"{_quoted(data)} using {cols} {style} title {_quoted(legend)}")
+            if lows:
+                using = f"{x}:{3 * s + 2}:{3 * s + 3}:{3 * s + 4}:({width}) with boxerrorbars"
+            else:
+                using = f"{x}:{3 * s + 2}:({width}) with boxes"
+            plots.append(f"{_quoted(data)} using {using} title {_quoted(legend)}")
         tics = ", ".join(f"{_quoted(label)} {i}" for i, label in enumerate(labels))
         script = "\n".join([
             f"set terminal {terminal} noenhanced", f"set output {_quoted(path)}",

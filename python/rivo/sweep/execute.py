@@ -162,7 +162,8 @@ def execute(p, scheduler=None, workers=None, progress_stream=None):
                     try:
                         rows = future.result()
                     except (KilledWorker, CancelledError) as e:
-                        _not_done(p, k, lost, WORKER_LOST, f"the worker running it was lost: {e}", bar)
+                        _not_done(p, k, lost, WORKER_LOST, f"the worker running it was lost: {e}",
+                                  bar)
                         continue
                     except Exception as e:  # e.g. a worker that cannot import rivo
                         _not_done(p, k, lost, FAILED, f"the worker could not run it: "

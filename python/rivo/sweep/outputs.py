@@ -103,7 +103,7 @@ def columns(spec, constituents, locations, balance_available):
             labels += [f"{c}.{loc}.days_above_{t:g}[day]" for t in spec.above]
         for when, where in spec.at:
             place = f"{where:g}m" if isinstance(where, float) else where
-            labels += [f"{c}.water_at_{when:g}d_{place}[mg/L]", f"{c}.bed_at_{when:g}d_{place}[mg/L]"]
+            labels += [f"{c}.{medium}_at_{when:g}d_{place}[mg/L]" for medium in ("water", "bed")]
         if spec.balance and balance_available:
             labels.append(f"{c}.balance_closure")
     return labels
@@ -131,14 +131,15 @@ def extract(spec, results):
                 values += [_time_mean(times, w), _time_mean(times, b)]
             values += [_time_above(times, w, t) for t in spec.above]
         for when, where in spec.at:
-            values += [float(np.interp(when, times, at_place(results, s, where))) for s in (water, bed)]
+            values += [float(np.interp(when, times, at_place(results, series, where)))
+                       for series in (water, bed)]
         if spec.balance and balance is not None:
             values.append(_balance_closure(balance, c))
     return values
 
 
 def _balance_closure(balance, constituent):
-    """The closure figure of one constituent; the balance object may be a mapping or have a method."""
+    """The closure figure of one constituent, from a mapping or a callable balance."""
     item = balance[constituent] if hasattr(balance, "__getitem__") else balance(constituent)
     closure = getattr(item, "closure", None)
     if closure is None and hasattr(item, "get"):

@@ -3,6 +3,8 @@ import math
 import re
 from dataclasses import dataclass
 
+import numpy as np
+
 _COLUMN = re.compile(r"^\s*(?P<name>[^\[\]]+?)\s*(?:\[(?P<unit>[^\[\]]*)\])?\s*$")
 
 
@@ -38,14 +40,15 @@ class ParamRange:
     def scale(self, u):
         """Unit interval -> parameter values."""
         if self.log:
-            return 10.0 ** (math.log10(self.low) + u * (math.log10(self.high) - math.log10(self.low)))
+            low, high = math.log10(self.low), math.log10(self.high)
+            return 10.0 ** (low + u * (high - low))
         return self.low + u * (self.high - self.low)
 
     def unscale(self, value):
         """Parameter values -> unit interval (inverse of scale)."""
         if self.log:
-            import numpy as np
-            return (np.log10(value) - math.log10(self.low)) / (math.log10(self.high) - math.log10(self.low))
+            low, high = math.log10(self.low), math.log10(self.high)
+            return (np.log10(value) - low) / (high - low)
         return (value - self.low) / (self.high - self.low)
 
     def spec(self):

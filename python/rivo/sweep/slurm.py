@@ -29,7 +29,8 @@ def script(manifest, samples_path, folder, parallel, options=()):
              "# 'rivo collect' prints: sbatch --array=LIST this-script",
              "set -euo pipefail",
              f"export PYTHONPATH={shlex.quote(package_parent)}${{PYTHONPATH:+:$PYTHONPATH}}",
-             "exec " + " ".join(shlex.quote(word) for word in task) + ' --chunk "$SLURM_ARRAY_TASK_ID"',
+             "exec " + " ".join(shlex.quote(word) for word in task)
+             + ' --chunk "$SLURM_ARRAY_TASK_ID"',
              ""]
     return "\n".join(lines)
 

@@ -88,7 +88,8 @@ class SweepFolder:
         for k in range(manifest["n_chunks"]):
             rows = self.chunk_rows(manifest, k)
             if rows is None:
-                rows = [self._not_run(manifest, table, i, lost) for i in range(*chunk_range(manifest, k))]
+                rows = [self._not_run(manifest, table, i, lost)
+                        for i in range(*chunk_range(manifest, k))]
             for row in rows:
                 status = row[len(FIXED) + len(table.labels)]
                 counts[status] = counts.get(status, 0) + 1

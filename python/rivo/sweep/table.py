@@ -71,7 +71,8 @@ def parse_table(text, source="samples table"):
     body = rows[1:]
     for number, row in enumerate(body, start=2):
         if len(row) != len(labels):
-            raise SweepError(f"{source}: row {number} has {len(row)} cells, the header {len(labels)}")
+            raise SweepError(f"{source}: row {number} has {len(row)} cells, "
+                             f"the header {len(labels)}")
     table = SampleTable(labels, [[c.strip() for c in r] for r in body], meta)
     table.columns()
     return table
