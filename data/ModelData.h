@@ -33,6 +33,8 @@ void SetValidationMessageHook(ValidationMessageHook hook);
 class ModelData {
 public:
     explicit ModelData(const wxString& dataVersion = kModelProgramDataVersion);
+    // With a conversion table already read, instead of the one the current folder offers.
+    ModelData(const wxString& dataVersion, UnitConverter converter);
     ModelData(const ModelData&) = delete;
     ModelData& operator=(const ModelData&) = delete;
 
@@ -40,8 +42,10 @@ public:
     bool ReadProjectFile(const wxString& path, bool importing);
     bool WriteProjectFile(const wxString& path) const;
 
-    // Checks a project before a run; stops at the first problem.
+    // Checks a project before a run and reports the first problem.
     bool ValidateInput(bool interactive, bool allowNegativeLoading);
+    // Every problem the checks find, in the order they run (the first is the one reported).
+    std::vector<wxString> ValidationProblems(bool interactive, bool allowNegativeLoading) const;
 
     // Results file at ResultsPath, written after a run.
     bool WriteResults() const;

@@ -37,13 +37,13 @@ void ResetSeries(ModelData& project)
 
 }  // namespace
 
-TimeLoop::TimeLoop(ModelData& project, RunObserver& observer)
+TimeLoop::TimeLoop(ModelData& project, RunObserver& observer, bool dumpMatrices)
     : project_(project),
       observer_(observer),
       hydraulics_(project),
       loadings_(project, hydraulics_),
       transfer_(project, hydraulics_),
-      waterColumn_(project, hydraulics_, loadings_, transfer_),
+      waterColumn_(project, hydraulics_, loadings_, transfer_, dumpMatrices),
       schedule_(project.AutoPrint, project.AdaptiveSed, project.PrintInterval, project.TotalTime)
 {
 }
@@ -51,13 +51,18 @@ TimeLoop::TimeLoop(ModelData& project, RunObserver& observer)
 RunOutcome TimeLoop::Run()
 {
     Start();
-    while (timeDays_ < project_.TotalTime) {
+    while (!Finished()) {
         if (!Step())
             return RunOutcome::Failed;
         if (observer_.StopRequested())
             return RunOutcome::Stopped;
     }
     return project_.WriteResults() ? RunOutcome::Completed : RunOutcome::Failed;
+}
+
+bool TimeLoop::Finished() const
+{
+    return !(timeDays_ < project_.TotalTime);
 }
 
 void TimeLoop::Start()
@@ -252,11 +257,16 @@ void TimeLoop::NotifyStepProgress()
     observer_.NotifyProgress(WholeDays(timeDays_), progressText_, -1);
 }
 
-RunOutcome RunTimeLoop(ModelData& project, RunObserver& observer, wxConfigBase* settings)
+bool ReadyToRun(ModelData& project, RunObserver& observer, wxConfigBase* settings, const RunLimits& limits)
 {
     ResolveNumericalSettings(project, settings);
-    if (!CheckRunLength(project, observer) || !CheckSegmentation(project, observer) ||
-        !CheckRunFits(project, observer, SystemRunLimits()))
+    return CheckRunLength(project, observer) && CheckSegmentation(project, observer) &&
+           CheckRunFits(project, observer, limits);
+}
+
+RunOutcome RunTimeLoop(ModelData& project, RunObserver& observer, wxConfigBase* settings)
+{
+    if (!ReadyToRun(project, observer, settings, SystemRunLimits()))
         return RunOutcome::Failed;
     TimeLoop loop(project, observer);
     return loop.Run();

@@ -15,20 +15,31 @@
 
 class ModelData;
 class RunObserver;
+class wxConfigBase;
+struct RunLimits;
+
+// Resolves the numerical settings of a prepared project (see ResolveNumericalSettings) and checks
+// that a run can start within `limits`; false with the reasons posted to `observer`.
+bool ReadyToRun(ModelData& project, RunObserver& observer, wxConfigBase* settings, const RunLimits& limits);
 
 // One run of a prepared project with resolved settings: the initial state, the steps, the
 // recorded rows and the results file. Holds every per-run object, so nothing outlives the run.
 class TimeLoop {
 public:
-    TimeLoop(ModelData& project, RunObserver& observer);
+    // `dumpMatrices`: whether each solve is recorded in matrix.txt in the current folder.
+    TimeLoop(ModelData& project, RunObserver& observer, bool dumpMatrices = MatrixDumpWanted());
 
     RunOutcome Run();
 
-private:
+    // Stepping by the caller, without the results file: Start once, then Step until Finished.
     void Start();
-    void SetInitialState();
-    // One step from timeDays_; false when the run failed (its lines posted).
+    // One step from the current time; false when the run failed (its lines posted).
     bool Step();
+    bool Finished() const;
+    double TimeDays() const { return timeDays_; }
+
+private:
+    void SetInitialState();
     bool AdvanceBed();
     // Takes the new state over as current; when printing, records the rows. False when a
     // recorded value is not finite.

@@ -13,9 +13,10 @@
 #include "engine/Solids.h"
 #include "engine/TransferVelocities.h"
 
-WaterColumn::WaterColumn(ModelData& project, Hydraulics& hydraulics, Loadings& loadings, TransferVelocities& transfer)
+WaterColumn::WaterColumn(ModelData& project, Hydraulics& hydraulics, Loadings& loadings, TransferVelocities& transfer,
+                         bool dumpMatrices)
     : project_(project), hydraulics_(hydraulics), loadings_(loadings), transfer_(transfer),
-      dumpMatrices_(MatrixDumpWanted()),
+      dumpMatrices_(dumpMatrices),
       tableVelocities_(TableVelocitiesOf(project)),
       factored_(project.Constituents.size()),
       solidsSteady_(project.SolidsBalanceType == 0)

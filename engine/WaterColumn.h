@@ -18,7 +18,8 @@ class TransferVelocities;
 class WaterColumn {
 public:
     // The constituents and segments of `project` are fixed for the life of this object.
-    WaterColumn(ModelData& project, Hydraulics& hydraulics, Loadings& loadings, TransferVelocities& transfer);
+    WaterColumn(ModelData& project, Hydraulics& hydraulics, Loadings& loadings, TransferVelocities& transfer,
+                bool dumpMatrices = MatrixDumpWanted());
 
     // The partition fractions of every constituent and segment from the current solids, kept in
     // the constituents' arrays for the bed and the water column. Steady solids keep them steady,

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include "python/core/CoreProject.h"
+#include "python/core/ScriptObserver.h"
+
+class TimeLoop;
+class wxConfigBase;
+
+namespace py = pybind11;
+
+// What a run from a script is given explicitly instead of reading it from the process: the
+// numerical settings (settings-store keys such as "ThetaWeightingAdv"; a key not given takes the
+// built-in default) and whether negative constituent loadings pass validation.
+struct RunRequest {
+    std::map<std::string, double> settings;
+    bool allowNegativeLoading = false;
+};
+
+// The outcome of a completed run: the prepared project with its recorded rows.
+class CoreResults {
+public:
+    explicit CoreResults(std::shared_ptr<ModelData> project) : project_(std::move(project)) {}
+
+    // times, constituents, water, bed, suspended_solids, bed_solids, segment_length: rows as the
+    // results file has them, the initial row first.
+    py::dict Arrays() const;
+    void Write(const std::string& path) const;
+    CoreProject Used() const { return CoreProject(project_, true); }
+
+private:
+    std::shared_ptr<ModelData> project_;
+};
+
+// Runs a copy of `project` in the calling thread with the interpreter lock released.
+CoreResults RunProject(const CoreProject& project, const RunRequest& request, py::object progress);
+
+// A run driven step by step by the script.
+class CoreSimulation {
+public:
+    CoreSimulation(const CoreProject& project, const RunRequest& request);
+    ~CoreSimulation();
+
+    // One step; false when the run had already reached its end. Raises when the step failed.
+    bool Step();
+    double TimeDays() const;
+    double TotalTimeDays() const { return project_->TotalTime; }
+    // The state after the last step, one value per segment, read-only views valid until the next step.
+    py::array Water(size_t k, py::handle owner) const;
+    py::array Bed(size_t k, py::handle owner) const;
+    py::array SuspendedSolids(py::handle owner) const;
+    py::array BedSolids(py::handle owner) const;
+    // The loading points of constituent k, in its loading units.
+    void SetLoading(size_t k, py::handle points);
+    CoreResults Results() const;
+
+private:
+    std::shared_ptr<ModelData> project_;
+    std::unique_ptr<ScriptObserver> observer_;
+    std::unique_ptr<wxConfigBase> store_;
+    std::unique_ptr<TimeLoop> loop_;
+};
+
+// Reads a results file into the same arrays as CoreResults::Arrays.
+py::dict ReadResultsArrays(const std::string& path);

@@ -1,0 +1,5 @@
+import sys
+
+from rivo.cli import main
+
+sys.exit(main())

@@ -1,0 +1,1 @@
+"""Subcommands of the rivo command, one module each (see rivo.cli)."""

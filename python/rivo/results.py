@@ -1,0 +1,134 @@
+"""The results of a run, or of a results file, as NumPy arrays."""
+
+import os
+import shutil
+
+import numpy as np
+
+from . import _core
+from .errors import NameError
+from .settings import Settings
+
+# Settings-store key of each numerical setting, by the project member that holds it after a run.
+_SETTING_MEMBERS = {
+    "ThetaWeightingAdv": "AdvectionParameter",
+    "ThetaWeightingDif": "DispersionParameter",
+    "ThetaWeightingOther": "OtherParameter",
+    "Scheme": "AdvectionScheme",
+    "SolidsBalanceType": "SolidsBalanceType",
+    "AdaptSed": "AdaptiveSed",
+    "SedimentRK4": "SedimentRK4",
+}
+
+
+class Results:
+    """The results of one run: float64 arrays, rows by output time, columns by node.
+
+    Node 0 is the upstream boundary (the water entering the reach), node i >= 1 the segment i.
+    The first row is the initial state at time 0, as in the results file.
+
+    times            output times, days (1-D)
+    distances        node distances from the point of entry, m (1-D; node i at the middle of
+                     segment i)
+    constituents     constituent names
+    water(name)      water-column concentration, mg/L (times x nodes)
+    bed(name)        sediment-bed concentration, mg per litre of bulk bed (times x nodes)
+    suspended_solids suspended solids, mg/L (times x nodes)
+    bed_solids       solids in the bed, mg/L of bulk bed (times x nodes)
+    locations        usage location name -> (distance in m, node index)
+    settings         the numerical settings the run used (a Settings)
+    used             the project as the run used it, in model units (read-only Project)
+    write(path)      the results file (.ac2), as the model program writes it
+    """
+
+    def __init__(self, arrays, core=None, source=None, used=None):
+        self._core, self._source = core, source
+        self.times = arrays["times"]
+        self.constituents = list(arrays["constituents"])
+        self._water = dict(zip(self.constituents, arrays["water"]))
+        self._bed = dict(zip(self.constituents, arrays["bed"]))
+        self.suspended_solids = arrays["suspended_solids"]
+        self.bed_solids = arrays["bed_solids"]
+        self.segment_length = float(arrays["segment_length"])
+        nodes = self.suspended_solids.shape[1] if self.suspended_solids.ndim == 2 else 0
+        if not nodes and arrays["water"]:
+            nodes = arrays["water"][0].shape[1]
+        self.distances = np.maximum(np.arange(nodes, dtype=np.float64) - 0.5, 0.0) * self.segment_length
+        self.used = used
+        self.locations = self._locations(used)
+        for array in [self.times, self.suspended_solids, self.bed_solids, *self._water.values(), *self._bed.values()]:
+            array.flags.writeable = False
+
+    @classmethod
+    def _of_run(cls, core):
+        from .project import Project
+
+        return cls(core.arrays(), core=core, used=Project(core.used()))
+
+    def _locations(self, project):
+        return {} if project is None else _location_nodes(project, self.segment_length, len(self.distances))
+
+    def water(self, name):
+        """Water-column concentrations of the constituent, mg/L (times x nodes)."""
+        return self._series(self._water, name)
+
+    def bed(self, name):
+        """Sediment-bed concentrations of the constituent, mg/L of bulk bed (times x nodes)."""
+        return self._series(self._bed, name)
+
+    def _series(self, table, name):
+        if isinstance(name, int):
+            name = self.constituents[name]
+        if name not in table:
+            raise NameError("No constituent named {!r} in the results; there are: {}".format(
+                name, ", ".join(self.constituents) or "none"))
+        return table[name]
+
+    @property
+    def settings(self):
+        """The numerical settings the run used (None for results read from a file)."""
+        if self.used is None:
+            return None
+        return Settings(**{key: self.used.get(member) for key, member in _SETTING_MEMBERS.items()})
+
+    def write(self, path):
+        """Writes the results file, byte for byte what the model program writes for the run.
+
+        Results read from a file are written as the bytes that were read.
+        """
+        path = os.fspath(path)
+        if self._core is not None:
+            self._core.write(path)
+        elif os.path.abspath(path) != os.path.abspath(self._source):
+            shutil.copyfile(self._source, path)
+
+    def __repr__(self):
+        return "<rivo.Results: {} output times, {} nodes, constituents {}>".format(
+            len(self.times), len(self.distances), ", ".join(self.constituents))
+
+
+def read_results(path, project=None):
+    """Reads a results file (.ac2) into a Results; ``project`` (a Project) names its locations.
+
+    Large files are read straight into arrays. Raises ProjectFileError when the file cannot be
+    read as results.
+    """
+    path = os.fspath(path)
+    if not path.lower().endswith(".ac2"):
+        from .errors import ProjectFileError
+
+        raise ProjectFileError("{} is not a results file (.ac2).".format(path))
+    results = Results(_core.read_results(path), source=os.path.abspath(path))
+    if project is not None:
+        results.locations = _location_nodes(project, results.segment_length, len(results.distances))
+    return results
+
+
+def _location_nodes(project, segment_length, nodes):
+    """Each usage location's distance in m and the node of the segment that holds it."""
+    found = {}
+    for location in project.locations:
+        metres = _core.convert(location.DownstreamDistance, location.DistanceUnits, "m")
+        node = min(int(metres // segment_length) + 1, nodes - 1) if segment_length > 0 else 0
+        found[location.LocationName] = (metres, node)
+    return found
