@@ -15,6 +15,17 @@ DECAY = f"{CONSTITUENT}.DecayRateInWaterDissolved[/day]"
 VOLATILIZATION = f"{CONSTITUENT}.VolatilizationRate[m/day]"
 
 
+def fine_creek(folder):
+    """The creek example with a time step of 0.1 hr: runs long enough (tens of ms) that a sweep
+    can be stopped or a worker killed while chunks are still running."""
+    import rivo
+    project = rivo.Project.load(CREEK)
+    project.set("TimeStep", 0.1, unit="hr")
+    path = os.path.join(str(folder), "creek-fine.st1")
+    project.save(path)
+    return path
+
+
 def rivo_env():
     """The environment of a child process that imports this very rivo package."""
     import rivo

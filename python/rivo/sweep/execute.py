@@ -51,9 +51,9 @@ def check_columns(project, columns):
     for column in columns:
         trial = project.copy()
         try:
-            trial.set(column.name, 1.0, unit=column.unit)
+            trial.set(column.name, trial.get(column.name), unit=column.unit)
         except (rivo.RivoError, KeyError, ValueError) as e:
-            problems.append(f"column '{column.label}': {e.args[0] if e.args else e}")
+            problems.append(f"column '{column.label}': {' '.join(str(e).splitlines())}")
     if problems:
         raise SweepError("the samples table names what the project does not have:\n  "
                          + "\n  ".join(problems))

@@ -43,7 +43,7 @@ def apply_values(project, columns, values):
 def _message(error):
     messages = getattr(error, "messages", None)
     if messages:
-        return "; ".join(str(m) for m in messages)
+        return " ".join(str(m).strip() for m in messages)
     text = str(error.args[0]) if isinstance(error, KeyError) and error.args else str(error)
     return text or type(error).__name__
 
@@ -61,6 +61,10 @@ def run_one(base, columns, values, spec):
         return INVALID, _message(e), None, None
     try:
         results = project.run()
+    except rivo.RunError as e:
+        # the engine stops a run at the first value that is not finite, and says so
+        finite = not any(m.rstrip().endswith("is not finite.") for m in e.messages)
+        return (FAILED if finite else NOT_FINITE), _message(e), None, None
     except rivo.RivoError as e:
         return FAILED, _message(e), None, None
     except Exception as e:  # the model's own errors of any kind stay with their sample
