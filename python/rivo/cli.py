@@ -11,6 +11,11 @@ import sys
 
 SUBCOMMANDS = [
     "run",
+    "design",
+    "sweep",
+    "collect",
+    "sensitivity",
+    "calibrate",
 ]
 
 DESCRIPTION = """\

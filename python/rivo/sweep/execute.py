@@ -1,0 +1,198 @@
+"""A sweep from its arguments to results.csv: checks, chunking, dask execution, resume."""
+import contextlib
+import logging
+from concurrent.futures import CancelledError
+import math
+import os
+import signal
+import threading
+import time
+from dataclasses import dataclass
+
+from . import outputs as out
+from .params import SweepError
+from .progress import Progress
+from .runner import CANCELLED, FAILED, OK, WORKER_LOST, run_chunk
+from .store import FORMAT, SweepFolder, chunk_range, sha256
+from .table import read_table
+
+TASK_SECONDS = 1.0  # a chunk should keep a worker busy about this long: dask costs ms per task
+
+
+class SweepInterrupted(Exception):
+    """Ctrl-C during a sweep; the finished chunks are kept."""
+
+
+@dataclass
+class Plan:
+    project_text: bytes
+    table: object
+    spec: object
+    columns: list
+    manifest: dict
+    folder: SweepFolder
+
+    def samples(self, k):
+        first, last = chunk_range(self.manifest, k)
+        return [(i, _values_or_error(self.table, i)) for i in range(first, last)]
+
+
+def _values_or_error(table, i):
+    try:
+        return table.values(i)
+    except ValueError as e:
+        return str(e)
+
+
+def check_columns(project, columns):
+    """Every column must name a value of the project and a unit it accepts, before any run."""
+    import rivo
+    problems = []
+    for column in columns:
+        trial = project.copy()
+        try:
+            trial.set(column.name, trial.get(column.name), unit=column.unit)
+        except (rivo.RivoError, KeyError, ValueError) as e:
+            problems.append(f"column '{column.label}': {' '.join(str(e).splitlines())}")
+    if problems:
+        raise SweepError("the samples table names what the project does not have:\n  "
+                         + "\n  ".join(problems))
+
+
+def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, workers=1,
+         task_seconds=TASK_SECONDS, max_chunks=None):
+    """Everything checked and the manifest in place; no sample has run yet."""
+    import rivo
+    try:
+        with open(project_path, "rb") as f:
+            project_text = f.read()
+    except OSError as e:
+        raise SweepError(f"cannot read {project_path}: {e.strerror}") from None
+    table = read_table(samples_path)
+    if not table.rows:
+        raise SweepError(f"{samples_path}: no samples")
+    spec = out.parse_outputs(outputs_text)
+    columns = table.columns()
+    project = rivo.Project.load(project_path)
+    check_columns(project, columns)
+    start = time.perf_counter()
+    try:
+        pilot = project.copy().run()
+    except rivo.RivoError as e:
+        raise SweepError(f"{project_path} does not run as it is, so its outputs are unknown: {e}")
+    seconds = time.perf_counter() - start
+    locations = list(pilot.locations)
+    out.check_locations(spec, locations)
+    balance = getattr(pilot, "balance", None) is not None
+    folder = SweepFolder(out_folder)
+    n = len(table.rows)
+    if chunk_size is None:
+        chunk_size = min(math.ceil(task_seconds / max(seconds, 1e-6)),
+                         math.ceil(n / (2 * max(workers, 1))))
+    if max_chunks:
+        chunk_size = max(chunk_size, math.ceil(n / max_chunks))
+    chunk_size = max(1, chunk_size)
+    manifest = {
+        "format": FORMAT, "project": os.path.abspath(project_path),
+        "project_sha256": sha256(project_text), "samples_sha256": sha256(table.text()),
+        "outputs": spec.text, "series": spec.series, "columns": table.labels,
+        "output_columns": out.columns(spec, list(pilot.constituents), locations, balance),
+        "constituents": list(pilot.constituents), "n_samples": n, "chunk_size": chunk_size,
+        "n_chunks": math.ceil(n / chunk_size)}
+    manifest = folder.start(manifest, table.text())
+    return Plan(project_text, table, spec, columns, manifest, folder)
+
+
+def run_chunk_here(p, k):
+    """One chunk in this process (a job-array task)."""
+    if not 0 <= k < p.manifest["n_chunks"]:
+        raise SweepError(f"--chunk {k}: this sweep has chunks 0 to {p.manifest['n_chunks'] - 1}")
+    rows = run_chunk(p.project_text, p.columns, p.samples(k), p.spec)
+    p.folder.write_chunk(p.manifest, k, p.table, rows)
+    return rows
+
+
+def _client(scheduler, workers):
+    from distributed import Client, LocalCluster
+    logging.getLogger("distributed").setLevel(logging.ERROR)
+    if scheduler:
+        try:
+            return Client(scheduler, timeout="20s"), None
+        except (OSError, TimeoutError) as e:
+            raise SweepError(f"cannot reach the dask scheduler at {scheduler}: {e}") from None
+    with _workers_ignore_ctrl_c():
+        cluster = LocalCluster(n_workers=workers or os.cpu_count() or 1, threads_per_worker=1,
+                               processes=True, dashboard_address=None, silence_logs=logging.ERROR)
+    return Client(cluster), cluster
+
+
+@contextlib.contextmanager
+def _workers_ignore_ctrl_c():
+    """Worker processes inherit an ignored SIGINT: Ctrl-C is the client's to handle, and the
+    workers end with the cluster instead of each printing its traceback."""
+    if threading.current_thread() is not threading.main_thread():
+        yield
+        return
+    previous = signal.signal(signal.SIGINT, signal.SIG_IGN)
+    try:
+        yield
+    finally:
+        signal.signal(signal.SIGINT, previous)
+
+
+def execute(p, scheduler=None, workers=None, progress_stream=None):
+    """Runs the missing chunks on dask and merges results.csv; returns the status counts."""
+    from distributed import as_completed
+    from distributed.scheduler import KilledWorker
+
+    todo = p.folder.missing_chunks(p.manifest)
+    n = p.manifest["n_samples"]
+    pending = sum(len(p.samples(k)) for k in todo)
+    bar = Progress(n, n - pending, progress_stream)
+    lost = {}
+    if todo:
+        client, cluster = _client(scheduler, workers)
+        try:
+            futures = {client.submit(run_chunk, p.project_text, p.columns, p.samples(k), p.spec,
+                                     key=f"rivo-chunk-{p.manifest['samples_sha256'][:12]}-{k}",
+                                     pure=False): k for k in todo}
+            try:
+                for future in as_completed(futures):
+                    k = futures[future]
+                    try:
+                        rows = future.result()
+                    except (KilledWorker, CancelledError) as e:
+                        _not_done(p, k, lost, WORKER_LOST, f"the worker running it was lost: {e}",
+                                  bar)
+                        continue
+                    except Exception as e:  # e.g. a worker that cannot import rivo
+                        _not_done(p, k, lost, FAILED, f"the worker could not run it: "
+                                                      f"{type(e).__name__}: {e}", bar)
+                        continue
+                    p.folder.write_chunk(p.manifest, k, p.table, rows)
+                    bar.update(len(rows), sum(r["status"] != OK for r in rows))
+            except KeyboardInterrupt:
+                client.cancel(list(futures))
+                bar.close()
+                p.folder.merge(p.manifest, p.table, lost)
+                raise SweepInterrupted() from None
+        finally:
+            client.close()
+            if cluster is not None:
+                cluster.close()
+    bar.close()
+    return p.folder.merge(p.manifest, p.table, lost)
+
+
+def _not_done(p, k, lost, status, message, bar):
+    """Chunk k came back without results: its samples keep the reason, and a rerun retries them."""
+    for i, _ in p.samples(k):
+        lost[i] = (status, message)
+    bar.update(0, len(p.samples(k)))
+
+
+def summary(counts):
+    total = sum(counts.values())
+    order = [OK, "invalid input", "run failed", "not finite", CANCELLED, WORKER_LOST]
+    parts = [f"{counts[s]} {s}" for s in order if counts.get(s)]
+    return f"{total} samples: " + ", ".join(parts)
