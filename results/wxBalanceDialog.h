@@ -3,7 +3,7 @@
 #include <vector>
 #include <wx/dialog.h>
 
-#include "results/BalanceTable.h"
+#include "results/core/BalanceTable.h"
 
 class wxListCtrl;
 class wxStaticBitmap;

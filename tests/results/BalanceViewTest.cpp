@@ -10,7 +10,7 @@
 #include "data/ModelData.h"
 #include "engine/BalanceFile.h"
 #include "engine/MassBalance.h"
-#include "results/BalanceTable.h"
+#include "results/core/BalanceTable.h"
 #include "results/wxBalanceDialog.h"
 #include "results/wxResults.h"
 #include "tests/results/ResultsFixture.h"

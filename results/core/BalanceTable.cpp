@@ -1,14 +1,14 @@
 // A run's mass balance as the editor shows it: the rows of the balance file, and the stacked
 // bars of where each constituent's load went.
 
-#include "results/BalanceTable.h"
+#include "results/core/BalanceTable.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <wx/file.h>
 #include <wx/filename.h>
 
-#include "results/PlotScript.h"
+#include "results/core/PlotScript.h"
 
 namespace {
 
