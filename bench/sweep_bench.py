@@ -4,7 +4,9 @@
 
   PYTHONPATH=build/python /usr/bin/python3 bench/sweep_bench.py --n 1000
 
-Cluster start-up is timed apart from the sweep (it is paid once per sweep, not per run).
+Cluster start-up (with the workers' first import of rivo) is timed apart from the sweep: it is
+paid once per sweep, not per run. Each figure is the best of --repeats timings: on a shared
+machine the others' load only ever makes a timing longer.
 """
 import argparse
 import logging
@@ -46,22 +48,34 @@ def serial_processes(p, model, count, work):
     return time.perf_counter() - start
 
 
-def on_cluster(p, workers):
-    from distributed import LocalCluster
+def _warm(project_text):
+    from rivo.sweep.runner import load_project
+    load_project(project_text)
+
+
+def on_cluster(p, workers, repeats):
+    """(start-up seconds, best sweep seconds, run seconds of that sweep) on a local cluster that
+    has imported rivo and parsed the project, as it has after its first chunk."""
+    from distributed import Client, LocalCluster
     from rivo.sweep.execute import execute
     from rivo.sweep.store import SweepFolder
     start = time.perf_counter()
     cluster = LocalCluster(n_workers=workers, threads_per_worker=1, dashboard_address=None,
                            silence_logs=logging.ERROR)
+    with Client(cluster) as client:
+        client.run(_warm, p.project_text)
     startup = time.perf_counter() - start
-    shutil.rmtree(p.folder.chunks)
-    os.makedirs(p.folder.chunks)
-    start = time.perf_counter()
-    execute(p, scheduler=cluster.scheduler_address)
-    elapsed = time.perf_counter() - start
+    best = None
+    for _ in range(repeats):
+        shutil.rmtree(p.folder.chunks)
+        os.makedirs(p.folder.chunks)
+        start = time.perf_counter()
+        execute(p, scheduler=cluster.scheduler_address)
+        elapsed = time.perf_counter() - start
+        if best is None or elapsed < best[0]:
+            best = (elapsed, _run_seconds(SweepFolder(p.folder.path)))
     cluster.close()
-    busy = _run_seconds(SweepFolder(p.folder.path))
-    return startup, elapsed, busy
+    return (startup,) + best
 
 
 def _run_seconds(folder):
@@ -75,6 +89,8 @@ def main():
     parser.add_argument("--n", type=int, default=1000, help="samples (default 1000)")
     parser.add_argument("--process-runs", type=int, default=100,
                         help="samples run as rivomdl processes (default 100)")
+    parser.add_argument("--repeats", type=int, default=3,
+                        help="the best of this many timings of each loop and sweep (default 3)")
     parser.add_argument("--model", default=os.path.join(HERE, "..", "build", "bin", "rivomdl"))
     args = parser.parse_args()
     logging.getLogger("distributed").setLevel(logging.ERROR)
@@ -86,7 +102,7 @@ def main():
             f.write(make_design("lhs", [parse_param(t) for t in PARAMS], args.n, 1).text())
         p = plan(CREEK, samples, "peak,mean", os.path.join(work, "sweep"), workers=2)
         n = args.n
-        serial = serial_in_process(p)
+        serial = min(serial_in_process(p) for _ in range(args.repeats))
         print(f"{n} samples, chunks of {p.manifest['chunk_size']}")
         print(f"serial in process:      {n / serial:8.1f} runs/s  ({1000 * serial / n:.1f} ms a run)")
         if os.path.exists(args.model):
@@ -95,7 +111,7 @@ def main():
             print(f"serial rivomdl loop:    {m / seconds:8.1f} runs/s  ({1000 * seconds / m:.1f} ms a run)")
         rates = {}
         for workers in (1, 2):
-            startup, elapsed, busy = on_cluster(p, workers)
+            startup, elapsed, busy = on_cluster(p, workers, args.repeats)
             rates[workers] = n / elapsed
             overhead = (workers * elapsed - busy) / busy
             print(f"sweep, {workers} worker(s):     {rates[workers]:8.1f} runs/s  (cluster start "

@@ -3,11 +3,12 @@ import numpy as np
 import pytest
 
 import rivo
-from rivo.sweep import calibrate, parse_param
+from rivo.sweep import calibrate, make_design, parse_param, plan, run_chunk_here
 from sweep_helpers import (CONSTITUENT, CREEK, DECAY, bounded_and_quiet,  # noqa: F401
                            read_csv, run_rivo)
 
 DISPERSION = "DispersionCoefficient[m^2/s]"
+FLOW = "FlowRate[m^3/s]"
 
 
 def test_sobol_sweep_gives_an_index_table_and_a_chart(tmp_path):
@@ -33,17 +34,20 @@ def test_sobol_sweep_gives_an_index_table_and_a_chart(tmp_path):
 
 def test_sensitivity_needs_a_design_that_carries_its_structure(tmp_path):
     samples, out = tmp_path / "s.csv", tmp_path / "out"
-    run_rivo("design", "lhs", "--param", f"{DECAY}=0.1:10:log", "--n", 4, "--out", samples)
-    assert run_rivo("sweep", CREEK, samples, "--out", out, "--workers", 1).returncode == 0
+    samples.write_text(make_design("lhs", [parse_param(f"{DECAY}=0.1:10:log")], 4, 0).text())
+    swept = plan(CREEK, samples, "peak", out, chunk_size=4)
+    run_chunk_here(swept, 0)
+    swept.folder.merge(swept.manifest, swept.table)
     done = run_rivo("sensitivity", out)
     assert done.returncode == 2 and "sobol, grid or morris" in done.stderr
 
 
 def synthetic_observations(path, truth, noise, seed=1):
-    """Water and bed samples taken from a run of the creek at the true values, with noise."""
+    """Water samples at two usage locations from a run of the creek at the true decay rate and
+    flow, with relative noise."""
     project = rivo.Project.load(CREEK)
     project.set(DECAY.split("[")[0], truth[0], unit="/day")
-    project.set(DISPERSION.split("[")[0], truth[1], unit="m^2/s")
+    project.set(FLOW.split("[")[0], truth[1], unit="m^3/s")
     results = project.run()
     rng = np.random.default_rng(seed)
     lines = ["time,location,constituent,medium,value,sigma"]
@@ -60,21 +64,21 @@ def synthetic_observations(path, truth, noise, seed=1):
 
 
 def test_calibration_recovers_the_values_behind_noisy_observations(tmp_path):
-    truth = np.array([2.0, 0.8])
+    truth = np.array([2.0, 0.3])
     observations = synthetic_observations(tmp_path / "obs.csv", truth, noise=0.03)
-    params = [parse_param(f"{DECAY}=0.1:20:log"), parse_param(f"{DISPERSION}=0.1:5:log")]
+    params = [parse_param(f"{DECAY}=0.1:20:log"), parse_param(f"{FLOW}=0.05:0.5:log")]
     fit, _, project = calibrate(CREEK, observations, params, workers=2)
     assert fit.success
-    assert np.all(np.abs(fit.values - truth) < 4 * fit.standard_errors), (fit.values, fit.standard_errors)
+    assert np.all(np.abs(fit.values - truth) < 4 * fit.standard_errors), fit
     assert np.all(fit.standard_errors < 0.1 * truth)
     assert project.get(DECAY.split("[")[0]) == pytest.approx(fit.values[0])
 
 
 def test_calibrate_command_reports_and_writes_the_calibrated_project(tmp_path):
-    observations = synthetic_observations(tmp_path / "obs.csv", [2.0, 0.8], noise=0.03)
+    observations = synthetic_observations(tmp_path / "obs.csv", [2.0, 0.3], noise=0.03)
     out = tmp_path / "fitted.st1"
     done = run_rivo("calibrate", CREEK, observations, "--param", f"{DECAY}=0.1:20:log", "--param",
-                    f"{DISPERSION}=0.1:5:log", "--workers", 2, "--out", out, "--residuals",
+                    f"{FLOW}=0.05:0.5:log", "--workers", 2, "--out", out, "--residuals",
                     tmp_path / "r.csv")
     assert done.returncode == 0, done.stderr
     assert "std error" in done.stdout and "correlation:" in done.stdout

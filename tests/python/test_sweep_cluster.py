@@ -13,7 +13,7 @@ from distributed import Client
 from rivo.sweep import make_design, parse_param, plan, run_chunk_here, sweep
 from rivo.sweep.store import SweepFolder
 from sweep_helpers import (CREEK, DECAY, VOLATILIZATION, bounded_and_quiet,  # noqa: F401
-                           read_csv, rivo_env, run_rivo, without_wall_time)
+                           fine_creek, read_csv, rivo_env, run_rivo, without_wall_time)
 
 
 @pytest.fixture(scope="module")
@@ -46,9 +46,9 @@ def cluster(tmp_path_factory):
                 p.kill()
 
 
-def serial_reference(samples, out):
+def serial_reference(project, samples, out):
     """The same sweep, chunk by chunk in this process: what the cluster must reproduce."""
-    p = plan(CREEK, samples, "peak,mean", out, chunk_size=10)
+    p = plan(project, samples, "peak,mean", out, chunk_size=10)
     for k in range(p.manifest["n_chunks"]):
         run_chunk_here(p, k)
     p.folder.merge(p.manifest, p.table)
@@ -68,7 +68,7 @@ def test_sweep_runs_on_a_scheduler_started_apart(cluster, tmp_path):
     assert done.returncode == 0, done.stderr
     assert "60 samples: 60 ok" in done.stdout
     assert without_wall_time(read_csv(tmp_path / "out" / "results.csv")) == \
-        without_wall_time(serial_reference(samples, tmp_path / "serial"))
+        without_wall_time(serial_reference(CREEK, samples, tmp_path / "serial"))
     with Client(cluster) as client:
         ran = client.run(lambda dask_worker: any(str(entry[0]).startswith("rivo-chunk")
                                                  for entry in dask_worker.state.log))
@@ -77,10 +77,11 @@ def test_sweep_runs_on_a_scheduler_started_apart(cluster, tmp_path):
 
 def test_a_worker_killed_during_a_chunk_loses_nothing(cluster, tmp_path):
     samples = samples_file(tmp_path / "s.csv", 200)
+    project = fine_creek(tmp_path)
     outcome = {}
 
     def run():
-        outcome["counts"] = sweep(CREEK, samples, tmp_path / "out", outputs="peak,mean",
+        outcome["counts"] = sweep(project, samples, tmp_path / "out", outputs="peak,mean",
                                   scheduler=cluster, chunk_size=10)
 
     with Client(cluster) as client:
@@ -104,4 +105,4 @@ def test_a_worker_killed_during_a_chunk_loses_nothing(cluster, tmp_path):
     assert not runner.is_alive()
     assert outcome["counts"] == {"ok": 200}
     assert without_wall_time(read_csv(tmp_path / "out" / "results.csv")) == \
-        without_wall_time(serial_reference(samples, tmp_path / "serial"))
+        without_wall_time(serial_reference(project, samples, tmp_path / "serial"))

@@ -18,7 +18,7 @@ def bar_chart(path, title, labels, series, ylabel):
     if gnuplot is None:
         raise SweepError("gnuplot is not installed; the table was written, the chart was not")
     ext = os.path.splitext(path)[1].lower()
-    terminal = {".png": "pngcairo size 900,540", ".svg": "svg size 900,540"}.get(ext)
+    terminal = {".png": "pngcairo size 1000,600", ".svg": "svg size 1000,600"}.get(ext)
     if terminal is None:
         raise SweepError(f"{path}: the chart can be .png or .svg")
     with tempfile.TemporaryDirectory(prefix="rivo-chart-") as work:
@@ -43,9 +43,9 @@ def bar_chart(path, title, labels, series, ylabel):
         script = "\n".join([
             f"set terminal {terminal} noenhanced", f"set output {_quoted(path)}",
             f"set title {_quoted(title)}", f"set ylabel {_quoted(ylabel)}",
-            "set style fill solid 0.6 border -1", "set key top right", "set grid ytics",
+            "set style fill solid 0.6 border -1", "set key top left", "set grid ytics",
             f"set xtics ({tics}) rotate by -20", "set xrange [-0.6:%g]" % (len(labels) - 0.4),
-            "set bmargin 8", "plot " + ", ".join(plots), ""])
+            "set bmargin 11", "plot " + ", ".join(plots), ""])
         done = subprocess.run([gnuplot], input=script, text=True, capture_output=True, timeout=60)
         if done.returncode != 0 or not os.path.exists(path):
             raise SweepError(f"gnuplot could not draw {path}: {done.stderr.strip()}")

@@ -87,8 +87,9 @@ def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, 
     folder = SweepFolder(out_folder)
     n = len(table.rows)
     if chunk_size is None:
+        # about task_seconds of work, but at least 4 chunks per worker so that they end together
         chunk_size = min(math.ceil(task_seconds / max(seconds, 1e-6)),
-                         math.ceil(n / (2 * max(workers, 1))))
+                         math.ceil(n / (4 * max(workers, 1))))
     if max_chunks:
         chunk_size = max(chunk_size, math.ceil(n / max_chunks))
     chunk_size = max(1, chunk_size)
@@ -142,46 +143,50 @@ def _workers_ignore_ctrl_c():
 
 def execute(p, scheduler=None, workers=None, progress_stream=None):
     """Runs the missing chunks on dask and merges results.csv; returns the status counts."""
-    from distributed import as_completed
-    from distributed.scheduler import KilledWorker
-
     todo = p.folder.missing_chunks(p.manifest)
-    n = p.manifest["n_samples"]
-    pending = sum(len(p.samples(k)) for k in todo)
-    bar = Progress(n, n - pending, progress_stream)
     lost = {}
     if todo:
         client, cluster = _client(scheduler, workers)
+        n, pending = p.manifest["n_samples"], sum(len(p.samples(k)) for k in todo)
+        bar = Progress(n, n - pending, progress_stream)
         try:
-            futures = {client.submit(run_chunk, p.project_text, p.columns, p.samples(k), p.spec,
-                                     key=f"rivo-chunk-{p.manifest['samples_sha256'][:12]}-{k}",
-                                     pure=False): k for k in todo}
-            try:
-                for future in as_completed(futures):
-                    k = futures[future]
-                    try:
-                        rows = future.result()
-                    except (KilledWorker, CancelledError) as e:
-                        _not_done(p, k, lost, WORKER_LOST, f"the worker running it was lost: {e}",
-                                  bar)
-                        continue
-                    except Exception as e:  # e.g. a worker that cannot import rivo
-                        _not_done(p, k, lost, FAILED, f"the worker could not run it: "
-                                                      f"{type(e).__name__}: {e}", bar)
-                        continue
-                    p.folder.write_chunk(p.manifest, k, p.table, rows)
-                    bar.update(len(rows), sum(r["status"] != OK for r in rows))
-            except KeyboardInterrupt:
-                client.cancel(list(futures))
-                bar.close()
-                p.folder.merge(p.manifest, p.table, lost)
-                raise SweepInterrupted() from None
+            _run_chunks(client, p, todo, lost, bar)
+        except KeyboardInterrupt:
+            p.folder.merge(p.manifest, p.table, lost)
+            raise SweepInterrupted() from None
         finally:
+            bar.close()
             client.close()
             if cluster is not None:
                 cluster.close()
-    bar.close()
     return p.folder.merge(p.manifest, p.table, lost)
+
+
+def _run_chunks(client, p, todo, lost, bar):
+    """Submits the chunks and writes each one's file as it comes back, in any order."""
+    from distributed import as_completed
+    from distributed.scheduler import KilledWorker
+
+    futures = {client.submit(run_chunk, p.project_text, p.columns, p.samples(k), p.spec,
+                             key=f"rivo-chunk-{p.manifest['samples_sha256'][:12]}-{k}",
+                             pure=False): k for k in todo}
+    try:
+        for future in as_completed(futures):
+            k = futures[future]
+            try:
+                rows = future.result()
+            except (KilledWorker, CancelledError) as e:
+                _not_done(p, k, lost, WORKER_LOST, f"the worker running it was lost: {e}", bar)
+                continue
+            except Exception as e:  # e.g. a worker that cannot import rivo
+                _not_done(p, k, lost, FAILED,
+                          f"the worker could not run it: {type(e).__name__}: {e}", bar)
+                continue
+            p.folder.write_chunk(p.manifest, k, p.table, rows)
+            bar.update(len(rows), sum(r["status"] != OK for r in rows))
+    except KeyboardInterrupt:
+        client.cancel(list(futures))
+        raise
 
 
 def _not_done(p, k, lost, status, message, bar):
