@@ -73,7 +73,7 @@ bool wxBrelUIApp::OnInit()
         }
         if (HandOver(request_))
             return true;
-        if (wxGetLocalTimeMillis() > deadline)
+        if (handOverImpossible_ || wxGetLocalTimeMillis() > deadline)
             break;
         wxMilliSleep(kHandOverRetryMs);
     }
@@ -89,8 +89,10 @@ bool wxBrelUIApp::HandOver(const StartupRequest& request)
     const wxString folder = IpcFolder();
     wxString problem;
     if (!PrepareIpcFolder(folder, &problem)) {
+        // Waiting does not mend the folder: said once, and no more attempts.
         std::fprintf(stderr, "rivoui: cannot reach the running editor: %s\n",
                      static_cast<const char*>(problem.utf8_str()));
+        handOverImpossible_ = true;
         return false;
     }
     const wxString service = IpcServiceName(folder, programFolder_);

@@ -45,4 +45,5 @@ private:
     StartupRequest request_;
     bool runMainLoop_ = false;
     int exitCode_ = 0;
+    bool handOverImpossible_ = false;  // no folder for the hand-over socket
 };

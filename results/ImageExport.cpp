@@ -1,9 +1,13 @@
 #include "results/ImageExport.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
 #include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
@@ -27,6 +31,52 @@ int FramesDone(const std::string& monitor)
         }
     }
     return static_cast<int>(count / 2);
+}
+
+// A private folder for the image converter's output, under a name in which it finds nothing to
+// expand: it reads "%d" and its kin in an output name as a frame number, and would write other
+// files (or one movie per frame) instead of the one chosen. The converter writes there; the file
+// is then copied into the save's temporary file. The folder goes with everything in it.
+class ConverterFolder {
+public:
+    ConverterFolder()
+    {
+        std::string pattern = "/tmp/rivo-image-XXXXXX";
+        if (mkdtemp(pattern.data()))
+            folder_ = wxString::FromUTF8(pattern);
+    }
+    ~ConverterFolder()
+    {
+        if (folder_.empty())
+            return;
+        wxArrayString files;
+        wxDir::GetAllFiles(folder_, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        for (const wxString& file : files)
+            wxRemoveFile(file);
+        wxRmdir(folder_);
+    }
+    ConverterFolder(const ConverterFolder&) = delete;
+    ConverterFolder& operator=(const ConverterFolder&) = delete;
+
+    bool Usable() const { return !folder_.empty(); }
+    wxString Output(const wxString& extension) const { return folder_ + "/image" + extension; }
+
+private:
+    wxString folder_;
+};
+
+// Appends the file at `from` to the stream; false when it cannot be read or written whole.
+bool CopyInto(const wxString& from, std::FILE* to)
+{
+    std::ifstream in(from.fn_str().data(), std::ios::binary);
+    char buffer[1 << 16];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        const size_t got = static_cast<size_t>(in.gcount());
+        if (got > 0 && std::fwrite(buffer, 1, got, to) != got)
+            return false;
+    }
+    return in.eof();
 }
 
 // A program that writes the file itself creates it with modes of its own.
@@ -82,23 +132,34 @@ bool ImageExport::Save(int frame, const wxString& path, const Progress& progress
         error_ = output.Error();
         return false;
     }
-    bool written = false;
     if (extension == ".eps") {
-        written = RunProgram("gnuplot", {}, script_.EpsText(frame, output.TemporaryPath()), output.TemporaryPath(), progress);
-    } else if (extension == ".mpg") {
-        std::vector<wxString> arguments = {"-monitor", "-delay", wxString::Format("%i", interval_ / 10),
-                                           "-quality", "95"};
-        for (int j = 0; j < script_.FrameCount(); ++j)
-            arguments.push_back(folder.Image(j));
-        arguments.push_back(output.TemporaryPath());
-        written = RunProgram("convert", arguments, std::string(), output.TemporaryPath(), progress);
+        if (!RunProgram("gnuplot", {}, script_.EpsText(frame, output.TemporaryPath()), output.TemporaryPath(),
+                        progress))
+            return false;
+        GiveUsualMode(output.TemporaryPath());
     } else {
-        written = RunProgram("convert", {folder.Image(frame), output.TemporaryPath()}, std::string(),
-                             output.TemporaryPath(), progress);
+        const ConverterFolder converted;
+        if (!converted.Usable()) {
+            error_ = "No temporary folder for the image converter could be created.";
+            return false;
+        }
+        const wxString image = converted.Output(extension);
+        std::vector<wxString> arguments;
+        if (extension == ".mpg") {
+            arguments = {"-monitor", "-delay", wxString::Format("%i", interval_ / 10), "-quality", "95"};
+            for (int j = 0; j < script_.FrameCount(); ++j)
+                arguments.push_back(folder.Image(j));
+        } else {
+            arguments.push_back(folder.Image(frame));
+        }
+        arguments.push_back(image);
+        if (!RunProgram("convert", arguments, std::string(), image, progress))
+            return false;
+        if (!output.Stream() || !CopyInto(image, output.Stream())) {
+            error_ = output.Error().empty() ? output.Target() + ": the image could not be written" : output.Error();
+            return false;
+        }
     }
-    if (!written)
-        return false;
-    GiveUsualMode(output.TemporaryPath());
     if (!output.Commit()) {
         error_ = output.Error();
         return false;

@@ -160,3 +160,33 @@ TEST_F(HandOverTest, SecondStartMakesTheFirstAskBeforeOpening)
 }
 
 }  // namespace
+
+namespace {
+
+// A runtime folder that cannot hold the socket (here a link in place of the folder) does not
+// mend while the second start waits: it says so once and gives up at once.
+TEST_F(TwoEditorsTest, AFolderThatCannotHoldTheSocketIsReportedOnce)
+{
+    std::filesystem::create_directories(home_.file("elsewhere"));
+    std::filesystem::permissions(home_.file("elsewhere"), std::filesystem::perms::owner_all);
+    std::filesystem::create_directories(home_.file("run"));
+    std::filesystem::create_directory_symlink(home_.file("elsewhere"), home_.file("run/rivo"));
+    // Without a usable runtime folder the lock lies in the home folder.
+    const std::string lockFile =
+        home_.file(SingleInstanceLockName(wxGetUserId(), ProgramFolder()).utf8_string());
+    ChildProcess holder({"/bin/sleep", "600"});
+    WriteTextFile(lockFile, std::to_string(holder.Pid()));
+    std::filesystem::permissions(lockFile, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_write);
+    const std::string project = CopyProject("linked.st1");
+    ChildProcess second({RivouiPath(), project}, EditorEnvironment(home_));
+    ASSERT_TRUE(WaitForWindow(second.Pid(), "Rivo is already running", 60)) << second.Stderr();
+    const std::string err = second.Stderr();
+    size_t reports = 0;
+    for (size_t at = err.find("cannot reach the running editor"); at != std::string::npos;
+         at = err.find("cannot reach the running editor", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 1u) << err;
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 // save format, hostile texts, and clean-up on every way out.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <wx/dir.h>
 #include <wx/image.h>
 #include <wx/modalhook.h>
@@ -125,6 +127,39 @@ TEST(PlotWindowTest, AnimationStepsPlaysAndBecomesAMovieOfEveryFrame)
     const std::string frames = Identify(folder.file("movie.mpg"));
     EXPECT_EQ(std::count(frames.begin(), frames.end(), '\n'), 3) << frames;
     EXPECT_TRUE(WorkFiles().empty());
+}
+
+// The image converter reads "%d" in an output name as a frame number: a name holding it must still
+// give exactly the file chosen, one movie of every frame, and nothing else.
+TEST(PlotWindowTest, PercentSignsInNamesAreSavedUnderExactlyThoseNames)
+{
+    EnsureImageHandlers();
+    TempDir folder;
+    const auto project = MakeViewedProject();
+    auto saves = std::make_shared<ScriptedSaves>();
+    ResultsViewHooks hooks;
+    hooks.Chooser = saves;
+    PlotRequest request = Request({});
+    request.Animate = true;
+    wxTEST_DIALOG(GeneratePlot(nullptr, *project, request, hooks), OnPlotDialog([&](wxPlotDialog& dialog) {
+        dialog.SetSpeed(12);  // no delay between frames: one movie frame per image
+        saves->Answer(wxString::FromUTF8(folder.file("a%db.bmp")));
+        EXPECT_TRUE(dialog.SaveGraph());
+        saves->Answer(wxString::FromUTF8(folder.file("m%dv.mpg")), 6);
+        EXPECT_TRUE(dialog.SaveGraph());
+    }));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a%db.bmp", "m%dv.mpg"}));
+    // The converter must not read these names either: it looks at copies.
+    TempDir copies;
+    std::filesystem::copy_file(folder.file("a%db.bmp"), copies.file("image.bmp"));
+    std::filesystem::copy_file(folder.file("m%dv.mpg"), copies.file("movie.mpg"));
+    EXPECT_NE(Identify(copies.file("image.bmp")).find("BMP"), std::string::npos);
+    const std::string frames = Identify(copies.file("movie.mpg"));
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), '\n'), 3) << frames;
 }
 
 TEST(PlotWindowTest, HostileTextsRunNothing)
