@@ -6,6 +6,7 @@
 
 #include "data/ModelData.h"
 #include "data/ReservedNames.h"
+#include "data/TableGaps.h"
 
 namespace {
 
@@ -60,6 +61,16 @@ Problem VelocityTableProblem(const ModelData& project)
     }
     return "Settling, resuspension, and burial velocities must be specified at the entry point "
            "(distance = 0).";
+}
+
+// The editor holds empty cells (-1) that the file leaves out list by list, so a row with some of
+// them would come apart; a file's lists must simply pair up.
+wxString VelocityRowsProblem(const ModelData& project, bool interactive)
+{
+    if (!interactive)
+        return VelocityListLengthProblem(project);
+    const auto gap = FirstVelocityTableGap(project);
+    return gap ? VelocityTableGapMessage(*gap) : wxString();
 }
 
 Problem SedimentProblem(const ModelData& project)
@@ -193,8 +204,13 @@ Problem SolidsProblem(const ModelData& project)
 // The message of the first failed check; empty when every check passed.
 wxString FirstProblem(const ModelData& project, bool interactive, bool allowNegativeLoading)
 {
-    for (auto check : {TimeAndSegmentProblem, VelocityTableProblem, SedimentProblem,
-                       StreamProblem, ReachProblem}) {
+    for (auto check : {TimeAndSegmentProblem, VelocityTableProblem}) {
+        if (Problem problem = check(project))
+            return problem;
+    }
+    if (const wxString problem = VelocityRowsProblem(project, interactive); !problem.empty())
+        return problem;
+    for (auto check : {SedimentProblem, StreamProblem, ReachProblem}) {
         if (Problem problem = check(project))
             return problem;
     }
