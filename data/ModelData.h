@@ -30,6 +30,8 @@ void SetValidationMessageHook(ValidationMessageHook hook);
 
 // The whole project in memory: inputs as entered (each value in the unit its label names),
 // the results of the last run, and the engine's working storage during a run.
+class ReferenceList;
+
 class ModelData {
 public:
     explicit ModelData(const wxString& dataVersion = kModelProgramDataVersion);
@@ -40,7 +42,9 @@ public:
 
     // Project file. `importing` takes only the physical inputs into this open project.
     bool ReadProjectFile(const wxString& path, bool importing);
-    bool WriteProjectFile(const wxString& path) const;
+    // With `references`, their sections go into the same file in the same single write, so a
+    // failure leaves the file it would replace as it was.
+    bool WriteProjectFile(const wxString& path, const ReferenceList* references = nullptr) const;
 
     // Checks a project before a run and reports the first problem.
     bool ValidateInput(bool interactive, bool allowNegativeLoading);

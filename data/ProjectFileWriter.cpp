@@ -4,6 +4,7 @@
 
 #include "data/ModelData.h"
 #include "data/ProjectFields.h"
+#include "data/ReferenceList.h"
 #include "data/XmlElements.h"
 
 namespace {
@@ -86,7 +87,7 @@ void AddUsageLocations(TiXmlElement& root, const ModelData& data)
 
 }  // namespace
 
-bool ModelData::WriteProjectFile(const wxString& path) const
+bool ModelData::WriteProjectFile(const wxString& path, const ReferenceList* references) const
 {
     wxString problem = path;
     try {
@@ -99,6 +100,8 @@ bool ModelData::WriteProjectFile(const wxString& path) const
         AddFluxData(root, *this);
         AddConstituents(root, *this);
         AddUsageLocations(root, *this);
+        if (references)
+            AddReferenceSections(root, *references);
         if (SaveXmlFile(document, path, &problem))
             return true;
     } catch (...) {

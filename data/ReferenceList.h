@@ -4,6 +4,8 @@
 #include <vector>
 #include <wx/string.h>
 
+class TiXmlElement;
+
 struct Reference {
     int ID = -1;
     wxString Short;  // short citation
@@ -39,3 +41,6 @@ public:
     std::vector<std::unique_ptr<Reference>> References;
     std::vector<std::unique_ptr<ReferenceField>> ReferenceFields;
 };
+
+// Appends the References and ReferenceFields sections of `list` to a project file's root.
+void AddReferenceSections(TiXmlElement& root, const ReferenceList& list);

@@ -103,6 +103,12 @@ void ReadSections(const TiXmlElement& root, bool importing, ReferenceList& list)
 
 }  // namespace
 
+void AddReferenceSections(TiXmlElement& root, const ReferenceList& list)
+{
+    AddReferences(root, list);
+    AddReferenceFields(root, list);
+}
+
 bool ReferenceList::WriteReferences(const wxString& path) const
 {
     wxString problem = path;
@@ -113,8 +119,7 @@ bool ReferenceList::WriteReferences(const wxString& path) const
         TiXmlElement* root = ProjectRoot(document);
         if (!root)
             return false;
-        AddReferences(*root, *this);
-        AddReferenceFields(*root, *this);
+        AddReferenceSections(*root, *this);
         if (SaveXmlFile(document, path, &problem))
             return true;
     } catch (...) {

@@ -8,6 +8,7 @@
 
 #include "data/ModelData.h"
 #include "data/ReservedNames.h"
+#include "data/TableGaps.h"
 
 namespace {
 
@@ -63,6 +64,19 @@ void VelocityTableProblems(const ModelData& project, Problems& out)
     }
     out.push_back("Settling, resuspension, and burial velocities must be specified at the entry point "
                   "(distance = 0).");
+}
+
+// The editor holds empty cells (-1) that the file leaves out list by list, so a row with some of
+// them would come apart; a file's lists must simply pair up.
+void VelocityRowsProblems(const ModelData& project, bool interactive, Problems& out)
+{
+    if (!interactive) {
+        if (const wxString problem = VelocityListLengthProblem(project); !problem.empty())
+            out.push_back(problem);
+        return;
+    }
+    if (const auto gap = FirstVelocityTableGap(project))
+        out.push_back(VelocityTableGapMessage(*gap));
 }
 
 void SedimentProblems(const ModelData& project, Problems& out)
@@ -205,8 +219,10 @@ void SetValidationMessageHook(ValidationMessageHook hook)
 std::vector<wxString> ModelData::ValidationProblems(bool interactive, bool allowNegativeLoading) const
 {
     Problems problems;
-    for (auto check : {TimeAndSegmentProblems, VelocityTableProblems, SedimentProblems, StreamProblems,
-                       ReachProblems})
+    TimeAndSegmentProblems(*this, problems);
+    VelocityTableProblems(*this, problems);
+    VelocityRowsProblems(*this, interactive, problems);
+    for (auto check : {SedimentProblems, StreamProblems, ReachProblems})
         check(*this, problems);
     for (const auto& constituent : Constituents)
         ConstituentProblems(*constituent, interactive, allowNegativeLoading, problems);

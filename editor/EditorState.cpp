@@ -35,11 +35,21 @@ void EditorState::ReplaceProject(std::unique_ptr<ModelData> project,
     field_ = CurrentField();
     project_ = std::move(project);
     references_ = std::move(references);
+    temporaryResults_ = false;
+    loadingsSetAside_.clear();
+}
+
+void EditorState::SetTemporaryResults(bool temporary)
+{
+    temporaryResults_ = temporary;
+    changedSinceTemporaryRun_ = false;
 }
 
 void EditorState::SetModified(bool modified)
 {
     modified_ = modified;
+    if (modified)
+        changedSinceTemporaryRun_ = true;
     if (!frame_)
         return;
     frame_->ShowProjectState();

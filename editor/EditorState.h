@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <vector>
 #include <wx/string.h>
 
 #include "data/ModelData.h"
@@ -19,6 +21,15 @@ struct CurrentField {
     wxStaticText* ReferenceLabel = nullptr;
     wxString ConstituentName;
 };
+
+// A constituent's loading series as entered under a loading type the project has left.
+struct SetAsideLoading {
+    wxString Name;
+    wxString TimeUnits;
+    wxString ValueUnits;
+    std::vector<FluxPoint> Points;
+};
+using SetAsideLoadings = std::map<const Constituent*, SetAsideLoading>;
 
 // Everything the editor keeps while it works on one project: the project and its references, the
 // file they belong to, whether they changed, and the choices that outlive a project. The
@@ -43,6 +54,13 @@ public:
     bool IsModified() const { return modified_; }
     // Sets the flag and shows it in the main window's title.
     void SetModified(bool modified);
+    // After a successful run on the temporary file the results of the edited project stay beside
+    // that file, apart from the saved project's own; the next change makes them out of date.
+    bool HasTemporaryResults() const { return temporaryResults_; }
+    bool ChangedSinceTemporaryRun() const { return changedSinceTemporaryRun_; }
+    void SetTemporaryResults(bool temporary);
+    // Per loading type, the series last entered under it, kept while the project is open.
+    std::map<wxString, SetAsideLoadings>& LoadingsSetAside() { return loadingsSetAside_; }
     bool NeverSaved() const { return neverSaved_; }
     void SetNeverSaved(bool neverSaved) { neverSaved_ = neverSaved; }
     // "Rivo - <project file or New Project>" with "*" while modified.
@@ -78,6 +96,9 @@ private:
     wxString projectFile_;
     bool modified_ = false;
     bool neverSaved_ = true;
+    bool temporaryResults_ = false;
+    bool changedSinceTemporaryRun_ = false;
+    std::map<wxString, SetAsideLoadings> loadingsSetAside_;
     CurrentField field_;
     ExecutionOptions options_;
     int defaultSolidsBalanceType_ = 0;

@@ -38,3 +38,12 @@ void ReportFatalException()
     wxLogError("Fatal exception occurred, program will terminate.");
     wxLog::FlushActive();
 }
+
+wxString ShortenedForMessage(const wxString& text)
+{
+    constexpr size_t kLongest = 160;
+    constexpr size_t kEachEnd = 78;
+    if (text.length() <= kLongest)
+        return text;
+    return text.Left(kEachEnd) + "..." + text.Right(kEachEnd);
+}

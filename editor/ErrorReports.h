@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <wx/string.h>
 
 class wxUnitsException;
 
@@ -19,3 +20,7 @@ void InstallValidationMessageBox();
 // The last resorts: an exception that left the main loop, and a fatal signal.
 void ReportUnhandledException();
 void ReportFatalException();
+
+// A name of the user's (a file name) as a message quotes it: at most 160 characters, the middle
+// left out, so that the message box fits on the screen.
+wxString ShortenedForMessage(const wxString& text);

@@ -6,8 +6,10 @@
 #include <wx/msgdlg.h>
 
 #include "data/FileProblem.h"
+#include "data/TableGaps.h"
 #include "data/UnitsException.h"
 #include "editor/EditorState.h"
+#include "editor/ErrorReports.h"
 #include "editor/FieldTextCheck.h"
 #include "editor/Identifiers.h"
 #include "editor/ModelProgram.h"
@@ -71,9 +73,25 @@ bool wxMainFrame::AskToSaveChanges()
     }
 }
 
+// A table row with an empty cell cannot be written in place: the file would shift its list or
+// drop the row without a word. Refused, naming the row and the cell.
+bool wxMainFrame::TablesWritable() const
+{
+    const ModelData& project = state_.Project();
+    if (const auto gap = FirstVelocityTableGap(project)) {
+        wxLogError("%s", VelocityTableGapMessage(*gap));
+        return false;
+    }
+    if (const auto gap = FirstLoadingTableGap(project)) {
+        wxLogError("%s", LoadingTableGapMessage(*gap));
+        return false;
+    }
+    return true;
+}
+
 bool wxMainFrame::WriteProjectAndReferences(const wxString& path)
 {
-    return state_.Project().WriteProjectFile(path) && state_.References().WriteReferences(path);
+    return TablesWritable() && state_.Project().WriteProjectFile(path, &state_.References());
 }
 
 bool wxMainFrame::SaveProject(bool toTemp)
@@ -81,11 +99,9 @@ bool wxMainFrame::SaveProject(bool toTemp)
     const wxString path = state_.ProjectFile();
     if (path.empty())
         return SaveProjectAs();
-    if (!state_.Project().WriteProjectFile(path))
-        return false;
     if (toTemp)
-        return true;
-    if (!state_.References().WriteReferences(path))
+        return TablesWritable() && state_.Project().WriteProjectFile(path);
+    if (!WriteProjectAndReferences(path))
         return false;
     state_.SetModified(false);
     state_.SetNeverSaved(false);
@@ -96,12 +112,14 @@ bool wxMainFrame::SaveProject(bool toTemp)
 wxString wxMainFrame::ChooseProjectFileToSave()
 {
     const FileChoice choice = chooser_->ChooseFileToSave(
-        this, "Select a file to save the model input:", kProjectWildcard);
+        this, "Select a file to save the model input:", kProjectWildcard, state_.ProjectFile());
     return choice.Path.empty() ? wxString() : CompletedProjectPath(this, choice.Path);
 }
 
 bool wxMainFrame::SaveProjectAs()
 {
+    if (!TablesWritable())
+        return false;
     const wxString path = ChooseProjectFileToSave();
     return !path.empty() && SaveProjectTo(path);
 }
@@ -134,7 +152,8 @@ bool wxMainFrame::OpenProject(const wxString& path, bool askSave, bool showResul
     if (askSave && !AskToSaveChanges())
         return false;
     if (const wxString problem = FileOpenProblem(path); !problem.empty()) {
-        wxLogError("The project file %s cannot be opened: %s.", path, problem);
+        wxLogError("The project file %s cannot be opened: %s.", ShortenedForMessage(path),
+                   problem);
         if (!book_)
             NewProject();
         return false;
@@ -144,7 +163,8 @@ bool wxMainFrame::OpenProject(const wxString& path, bool askSave, bool showResul
         if (!project->ReadProjectFile(path, false)) {
             // The open project stays: replacing it by a half-read one would invite saving
             // that over the user's file.
-            wxLogError("The file %s could not be read as a Rivo project.", path);
+            wxLogError("The file %s could not be read as a Rivo project.",
+                       ShortenedForMessage(path));
             if (!book_)
                 NewProject();
             return false;
@@ -239,10 +259,8 @@ bool wxMainFrame::SaveBeforeClosing()
             state_.ProjectFile().empty() ? ChooseProjectFileToSave() : state_.ProjectFile();
         if (path.empty())
             return false;
-        if (state_.Project().WriteProjectFile(path)) {
-            state_.References().WriteReferences(path);
+        if (WriteProjectAndReferences(path))
             return true;
-        }
         return wxMessageBox("An error occurred while saving the data file. Would you like to exit "
                             "anyway?",
                             "Error Saving Data", wxYES_NO | wxICON_ERROR, this) == wxYES;

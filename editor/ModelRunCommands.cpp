@@ -1,11 +1,8 @@
 // The Model menu of the main window: running the model program on the project, its execution
 // options, and the way to the results.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <wx/choicdlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
@@ -14,8 +11,6 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-#include "data/AtomicFile.h"
-#include "data/FileProblem.h"
 #include "data/RunFiles.h"
 #include "editor/EditorState.h"
 #include "editor/FieldTextCheck.h"
@@ -53,32 +48,6 @@ void ReportModelOutcome(int exitCode, const wxString& errorFile)
         wxLogError("The model program ended unexpectedly (exit code %i).", exitCode);
     if (wxFileName::FileExists(errorFile))
         wxRemoveFile(errorFile);
-}
-
-// Moves a finished run's results over the project's results file: a rename where both lie on one
-// file system, otherwise a copy that replaces the target only once it is whole. The source is
-// gone afterwards either way; false, with the target and the system's reason, when the target
-// could not be written.
-bool MoveResults(const wxString& from, const wxString& to, wxString* problem)
-{
-    if (std::rename(from.fn_str(), to.fn_str()) == 0)
-        return true;
-    bool moved = false;
-    if (errno == EXDEV) {
-        std::ifstream source(from.fn_str().data(), std::ios::binary);
-        AtomicFile target(to);
-        if (target.Stream()) {
-            char buffer[1 << 16];
-            while (source.read(buffer, sizeof buffer) || source.gcount() > 0)
-                std::fwrite(buffer, 1, static_cast<size_t>(source.gcount()), target.Stream());
-        }
-        moved = source.is_open() && !source.bad() && target.Commit();
-        *problem = source.is_open() ? target.Error() : from + ": " + FileOpenProblem(from);
-    } else {
-        *problem = to + ": " + wxString::FromUTF8(std::strerror(errno));
-    }
-    std::remove(from.fn_str());
-    return moved;
 }
 
 bool NewerThan(const wxString& path, const wxString& other)
@@ -148,12 +117,15 @@ bool wxMainFrame::RunModel()
         }
     }
     const int exitCode = RunModelProgramHidden();
-    if (state_.ProjectFile() != rememberedPath && !savedForReal) {
-        FinishTemporaryRun(exitCode, rememberedPath);
+    const bool temporary = state_.ProjectFile() != rememberedPath && !savedForReal;
+    if (temporary) {
+        FinishTemporaryRun(exitCode);
         state_.SetProjectFile(rememberedPath);
         state_.SetNeverSaved(wasNeverSaved);
         state_.SetModified(wasModified);
     }
+    if (exitCode == kModelSucceeded)
+        state_.SetTemporaryResults(temporary);
     return exitCode == kModelSucceeded;
 }
 
@@ -186,38 +158,34 @@ int wxMainFrame::RunModelProgramHidden()
     return exitCode;
 }
 
-// After a run on the temporary file: successful results move beside the project they belong
-// to; an untitled project keeps them in the run folder, where Results finds them.
-void wxMainFrame::FinishTemporaryRun(int exitCode, const wxString& rememberedPath)
+// After a run on the temporary file its results stay in the run folder: they belong to inputs
+// that were never saved, so the saved project's own results file is left alone.
+void wxMainFrame::FinishTemporaryRun(int exitCode)
 {
-    if (exitCode != kModelSucceeded)
-        return;
-    const wxString temporaryProject = state_.ProjectFile();
-    const wxString temporaryResults = ResultsFileOf(temporaryProject);
-    wxString problem;
-    if (!rememberedPath.empty() &&
-        !MoveResults(temporaryResults, ResultsFileOf(rememberedPath), &problem)) {
-        wxLogError("The results of the run could not be stored beside the project.\n%s", problem);
-        EnableResults(wxFileName::FileExists(ResultsFileOf(rememberedPath)));
-    }
-    // The run's mass balance goes with its results.
-    for (const char* suffix : {".balance.csv", ".balance-intervals.csv"}) {
-        wxFileName from(temporaryProject), to(rememberedPath);
-        from.ClearExt();
-        to.ClearExt();
-        if (!rememberedPath.empty() && wxFileName::FileExists(from.GetFullPath() + suffix) &&
-            !MoveResults(from.GetFullPath() + suffix, to.GetFullPath() + suffix, &problem))
-            wxLogError("The mass balance of the run could not be stored beside the project.\n%s", problem);
-    }
-    std::remove(temporaryProject.fn_str());
+    if (exitCode == kModelSucceeded)
+        std::remove(state_.ProjectFile().fn_str());
+}
+
+// The project file whose results are shown: empty for the temporary run's, which the results
+// reader then takes from the run folder.
+wxString wxMainFrame::ResultsProject() const
+{
+    return state_.HasTemporaryResults() ? wxString() : state_.ProjectFile();
+}
+
+bool wxMainFrame::InputChangedSinceResults() const
+{
+    if (state_.HasTemporaryResults())
+        return state_.ChangedSinceTemporaryRun();
+    const wxString project = ResultsProject();
+    const wxString results =
+        ResultsFileOf(project.empty() ? TemporaryProjectPath(state_.RunFolder()) : project);
+    return state_.IsModified() || NewerThan(project, results);
 }
 
 void wxMainFrame::ViewResults()
 {
-    const wxString project = state_.ProjectFile();
-    const wxString results = ResultsFileOf(
-        project.empty() ? TemporaryProjectPath(state_.RunFolder()) : project);
-    if (state_.IsModified() || NewerThan(project, results)) {
+    if (InputChangedSinceResults()) {
         const int answer = wxMessageBox(
             "The input data has changed since the model was last run. Do you wish to run the "
             "model before viewing the results?",
@@ -230,7 +198,8 @@ void wxMainFrame::ViewResults()
     hooks.ShowHelp = [](const wxString& anchor) { ShowHelpTopic(anchor); };
     hooks.SetStatus = [this](const wxString& text) { SetStatus(text); };
     hooks.Chooser = resultsChooser_;
-    ShowResultsForm(this, state_.Project(), project, state_.RunFolder(), hooks);
+    hooks.ProjectPath = state_.ProjectFile();
+    ShowResultsForm(this, state_.Project(), ResultsProject(), state_.RunFolder(), hooks);
     SetStatus(wxString());
 }
 

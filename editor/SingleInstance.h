@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <memory>
-#include <wx/ipc.h>
+#include <thread>
+#include <wx/event.h>
 #include <wx/string.h>
 
-class wxEvtHandler;
 class wxSingleInstanceChecker;
 
 // One interactive editor per user and program folder. The first instance holds a lock and
@@ -34,15 +34,35 @@ std::unique_ptr<wxSingleInstanceChecker> CreateInstanceLock(const wxString& prog
 // The window that receives the requests, or null while there is none.
 using RequestTarget = std::function<wxEvtHandler*()>;
 
-// The first instance's server: accepts the topic "IPC TOPIC" and queues each request to the
-// target as an IPC command event, never handling it inside the call.
-class wxBrelServer : public wxServer {
+// The longest file name a request may carry, in bytes; a longer one names no file.
+constexpr size_t kMaxHandOverFileBytes = 4096;
+// How long the server waits for a connected client to send its request.
+constexpr int kHandOverReadTimeoutMs = 2000;
+
+// The first instance's server. A thread of its own accepts connections and reads each request
+// within a short time and a bounded size, so that a client that sends nothing or too much never
+// holds up the windows. A request is "IPC TOPIC", its item and the byte count of its data on one
+// line each, then the data; items are "LoadFileFromCommandLine",
+// "LoadResultsFileFromCommandLine" and "RaiseMainFrame". Each accepted request is queued to the
+// target as an IPC command event on the main thread; anything else is refused with a line on
+// standard error. The client receives "1" for accepted, "0" for refused.
+class wxBrelServer : public wxEvtHandler {
 public:
-    explicit wxBrelServer(RequestTarget target) : target_(std::move(target)) {}
-    wxConnectionBase* OnAcceptConnection(const wxString& topic) override;
+    explicit wxBrelServer(RequestTarget target);
+    ~wxBrelServer() override;
+    // Listens on the Unix-domain socket `service`; false when that is not possible.
+    bool Create(const wxString& service);
 
 private:
+    void Serve();
+    void Answer(int client);
+    void OnRequest(wxThreadEvent& event);
+
     RequestTarget target_;
+    wxString service_;
+    int listening_ = -1;
+    int stopPipe_[2] = {-1, -1};
+    std::thread thread_;
 };
 
 // What a second instance asks of the first.

@@ -31,7 +31,7 @@ void ReportHandOverFailure(const wxString& file)
     const wxString what = file.empty() ? wxString("Rivo is already running but does not answer.")
                                        : wxString::Format("Rivo is already running but does not "
                                                           "answer, so %s was not opened.",
-                                                          file);
+                                                          ShortenedForMessage(file));
     std::fprintf(stderr, "rivoui: %s\n", static_cast<const char*>(what.utf8_str()));
     wxMessageBox(what + "\nClose the other Rivo window and try again.", "Rivo is already running",
                  wxOK | wxICON_ERROR | wxCENTRE);

@@ -170,7 +170,7 @@ void wxFluxPanel::StoreValue(size_t entry, int column, double value)
 {
     std::vector<FluxPoint>& points = *CurrentSeries().Points;
     if (points.size() <= entry)
-        points.resize(entry + 1, FluxPoint{0.0, 0.0});
+        points.resize(entry + 1, FluxPoint{-1.0, -1.0});
     if (column == kTimeColumn)
         points[entry].Time = value;
     else
@@ -200,11 +200,35 @@ void wxFluxPanel::OnLoadingType(wxCommandEvent&)
 {
     if (Loading())
         return;
-    ModelData& p = state_.Project();
-    p.ConstituentLoadingType = loadingType_->GetStringSelection();
-    const wxString unit = p.ConstituentLoadingType == kFluxes ? "g/yr" : "mg/L";
-    for (auto& constituent : p.Constituents)
-        constituent->ConstituentFluxUnits = unit;
+    SwitchLoadingType(loadingType_->GetStringSelection());
     ShowSeries(series_->GetSelection());
     state_.SetModified(true);
+}
+
+// A flux cannot become a concentration without a flow, and a number under another unit would be
+// another load: each type keeps its own series. Those of the type left are set aside and those
+// last entered under the new type come back; a constituent without any starts empty.
+void wxFluxPanel::SwitchLoadingType(const wxString& type)
+{
+    ModelData& p = state_.Project();
+    if (p.ConstituentLoadingType == type)
+        return;
+    SetAsideLoadings& left = state_.LoadingsSetAside()[p.ConstituentLoadingType];
+    left.clear();
+    for (const auto& c : p.Constituents)
+        left[c.get()] = {c->ConstituentName, c->ConstituentFluxTimeUnits, c->ConstituentFluxUnits,
+                         c->ConstituentFlux};
+    p.ConstituentLoadingType = type;
+    const SetAsideLoadings& back = state_.LoadingsSetAside()[type];
+    for (const auto& c : p.Constituents) {
+        const auto kept = back.find(c.get());
+        if (kept != back.end() && kept->second.Name == c->ConstituentName) {
+            c->ConstituentFluxTimeUnits = kept->second.TimeUnits;
+            c->ConstituentFluxUnits = kept->second.ValueUnits;
+            c->ConstituentFlux = kept->second.Points;
+        } else {
+            c->ConstituentFluxUnits = type == kFluxes ? "g/yr" : "mg/L";
+            c->ConstituentFlux.clear();
+        }
+    }
 }

@@ -34,6 +34,7 @@ private:
     };
 
     Series CurrentSeries() const;
+    void SwitchLoadingType(const wxString& type);
     void StoreValue(size_t entry, int column, double value);
     void StoreUnit(int column, const wxString& unit);
     void OnSeriesChosen(wxCommandEvent& event);

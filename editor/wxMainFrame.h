@@ -64,11 +64,14 @@ private:
     wxString ChooseProjectFileToSave();
     bool SaveProjectTo(const wxString& path);
     bool WriteProjectAndReferences(const wxString& path);
+    bool TablesWritable() const;
     bool SaveBeforeClosing();
     SaveChoice ChooseHowToSave();
     bool SaveTemporaryCopy(const wxString& rememberedPath);
     int RunModelProgramHidden();
-    void FinishTemporaryRun(int exitCode, const wxString& rememberedPath);
+    void FinishTemporaryRun(int exitCode);
+    wxString ResultsProject() const;
+    bool InputChangedSinceResults() const;
     bool ReadyForRequests() const;
     void HandleRequest(int code, const wxString& file);
     void ShowNotAvailable(const wxString& command);

@@ -9,6 +9,7 @@
 #include <wx/textdlg.h>
 #include <wx/tokenzr.h>
 
+#include "data/TableGaps.h"
 #include "data/TextForms.h"
 #include "editor/FieldRow.h"
 
@@ -77,7 +78,8 @@ void wxUnitGrid::ShowColumn(int column, const wxString& unit, const std::vector<
     SetCellValue(kUnitsRow, column, unit);
     for (int row = 1; row < GetNumberRows(); ++row) {
         const size_t entry = static_cast<size_t>(row - 1);
-        SetCellValue(row, column, entry < values.size() ? FormatReal(values[entry]) : wxString());
+        const bool shown = entry < values.size() && !IsEmptyEntry(values[entry]);
+        SetCellValue(row, column, shown ? FormatReal(values[entry]) : wxString());
         ShowCellState(row, column);
     }
 }
@@ -170,8 +172,11 @@ bool wxUnitGrid::CellSelected(int row, int column) const
     return row == GetGridCursorRow() && column == GetGridCursorCol();
 }
 
+// Like the cell editor, the edit commands leave a refused cell as it is.
 void wxUnitGrid::EmptyCell(int row, int column)
 {
+    if (page_.Refuses(row, column))
+        return;
     SetCellValue(row, column, wxString());
     CellEdited(row, column);
 }
@@ -251,6 +256,8 @@ void wxUnitGrid::PasteText(const wxString& text)
             const int column = left + static_cast<int>(cell);
             if (column >= GetNumberCols())
                 break;
+            if (page_.Refuses(row, column))
+                continue;
             SetCellValue(row, column, cells[cell].Strip(wxString::both));
             CellEdited(row, column);
         }
@@ -282,15 +289,26 @@ void wxUnitGrid::ClearGrid()
     ForceRefresh();
 }
 
+// The grid stays within what it can show and the window system can scroll.
 void wxUnitGrid::InsertRows()
 {
     wxTextEntryDialog dialog(this, "Enter the number of rows to insert", page_.Caption, "1",
                              wxTextEntryDialogStyle | wxCENTRE);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    const long room = kMostDataRows - (GetNumberRows() - 1);
     long count = 0;
-    if (dialog.GetValue().Strip(wxString::both).ToLong(&count) && count > 0)
-        AddDataRows(static_cast<int>(count));
+    if (!dialog.GetValue().Strip(wxString::both).ToLong(&count) || count <= 0)
+        return;
+    if (count > room) {
+        wxMessageBox(room > 0 ? wxString::Format("The grid holds at most %i rows: up to %li more "
+                                                 "can be inserted.",
+                                                 kMostDataRows, room)
+                              : wxString::Format("The grid holds at most %i rows.", kMostDataRows),
+                     page_.Caption, wxOK | wxICON_INFORMATION | wxCENTRE, this);
+        return;
+    }
+    AddDataRows(static_cast<int>(count));
 }
 
 void wxUnitGrid::OnCellChanged(wxGridEvent& event)

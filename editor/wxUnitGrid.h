@@ -18,6 +18,9 @@ struct UnitGridPage {
     std::function<bool()> MenuOffered = [] { return true; };
 };
 
+// The most data rows Insert Row(s) makes.
+constexpr int kMostDataRows = 10000;
+
 // A grid of numbers under a units row: row 0 holds the unit of each column (chosen from a
 // list), rows 1 ... n the entries of the columns' data lists. Every committed edit goes to the
 // project at once. Copy, cut, paste (tab-separated text through the clipboard), delete, clear

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "data/TableGaps.h"
 #include "data/TextForms.h"
 #include "editor/EditorState.h"
 #include "editor/VelocityCalculator.h"
@@ -124,20 +125,21 @@ void wxVelocityPanel::LoadFromProject()
 }
 
 // The first entry's distance cannot be edited: it is the point of entry, distance 0, and is
-// entered with the first velocity so that a new project gets it too.
+// entered with the first value of the table so that a new project gets it too. Rows skipped on
+// the way stay empty cells, as the grid shows them.
 void wxVelocityPanel::StoreValue(size_t entry, int column, double value)
 {
     std::vector<double>& distances = state_.Project().VelocityDistances;
-    const bool hadDistances = !distances.empty();
     std::vector<double>& values = state_.Project().*kColumns[column].values;
     if (values.size() <= entry)
-        values.resize(entry + 1, 0.0);
+        values.resize(entry + 1, -1.0);
     values[entry] = value;
-    if (entry == 0 && distances.empty())
-        distances.push_back(0.0);
-    // Also when a later distance came first and brought the first one along.
-    if (!hadDistances && !distances.empty())
+    if (distances.empty() || IsEmptyEntry(distances[0])) {
+        if (distances.empty())
+            distances.push_back(0.0);
+        distances[0] = 0.0;
         grid_->SetCellValue(1, 0, FormatReal(distances[0]));
+    }
 }
 
 void wxVelocityPanel::StoreUnit(int column, const wxString& unit)

@@ -99,6 +99,7 @@ wxWaterParamPanel::wxWaterParamPanel(wxWindow* parent, wxWindowID id, EditorStat
     Bind(wxEVT_CHOICE, &wxWaterParamPanel::OnLocationChosen, this, ID_LOCATIONS);
     Bind(wxEVT_RADIOBUTTON, &wxWaterParamPanel::OnRadio, this);
     Bind(wxEVT_BUTTON, &wxWaterParamPanel::OnAction, this, ID_ACTION);
+    FillLocations();
     SelectLocation(-1);
 }
 
@@ -180,7 +181,20 @@ UsageLocation* wxWaterParamPanel::SelectedLocation() const
 
 void wxWaterParamPanel::LoadFromProject()
 {
+    FillLocations();
     SelectLocation(-1);
+}
+
+void wxWaterParamPanel::FillLocations()
+{
+    const int selected = locations_->GetSelection();
+    wxArrayString names;
+    names.reserve(state_.Project().UsageLocations.size());
+    for (const auto& location : state_.Project().UsageLocations)
+        names.push_back(location->LocationName);
+    locations_->Set(names);
+    if (selected >= 0 && selected < static_cast<int>(names.size()))
+        locations_->SetSelection(selected);
 }
 
 void wxWaterParamPanel::SelectLocation(int index)
@@ -189,9 +203,6 @@ void wxWaterParamPanel::SelectLocation(int index)
     if (index == -1)
         index = locations_->GetSelection();
     auto& list = state_.Project().UsageLocations;
-    locations_->Clear();
-    for (const auto& location : list)
-        locations_->Append(location->LocationName);
     if (index < 0 || index >= static_cast<int>(list.size()))
         index = list.empty() ? -1 : 0;
     locations_->SetSelection(index);
@@ -267,6 +278,7 @@ void wxWaterParamPanel::AddLocation()
     auto location = std::make_unique<UsageLocation>();
     location->LocationName = name;
     list.push_back(std::move(location));
+    FillLocations();
     SelectLocation(static_cast<int>(list.size()) - 1);
     state_.SetModified(true);
 }
@@ -283,6 +295,7 @@ void wxWaterParamPanel::RenameLocation()
         return;
     RenameReferenceLinks(state_.References(), location->LocationName, name);
     location->LocationName = name;
+    FillLocations();
     SelectLocation(-1);
     state_.SetModified(true);
 }
@@ -298,6 +311,7 @@ void wxWaterParamPanel::DeleteLocation()
         return;
     distance_->Retarget(static_cast<double*>(nullptr), nullptr);
     list.erase(list.begin() + index);
+    FillLocations();
     locations_->SetSelection(wxNOT_FOUND);
     SelectLocation(index > 0 ? index - 1 : 0);
     state_.SetModified(true);

@@ -26,6 +26,8 @@ protected:
 private:
     void BuildLocationRow(wxGridBagSizer* grid);
     void BuildGeometry(wxGridBagSizer* grid, int& row);
+    // Refills the location list from the project, in one go; after the list of locations changed.
+    void FillLocations();
     void ShowEnableStates();
     UsageLocation* SelectedLocation() const;
     void OnLocationChosen(wxCommandEvent& event);

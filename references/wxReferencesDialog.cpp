@@ -79,7 +79,31 @@ void wxReferencesDialog::OnDelete(wxCommandEvent&)
     if (wxMessageBox("This will delete the selected reference. Do you wish to continue?", kCaption,
                      wxYES_NO | wxICON_QUESTION, this) != wxYES)
         return;
-    references_.DeleteReference(id);
-    deleted_ = true;
+    auto& list = references_.References;
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [id](const auto& reference) { return reference->ID == id; });
+    if (found == list.end())
+        return;
+    deleted_.push_back({static_cast<size_t>(found - list.begin()), std::move(*found)});
+    list.erase(found);
+    list_->ShowRows(ReferenceRowsWithLinks(references_));
+}
+
+int wxReferencesDialog::ShowModal()
+{
+    const int answer = wxDialog::ShowModal();
+    if (answer != wxID_OK)
+        RestoreDeleted();
+    return answer;
+}
+
+// Back in the places they had, the last deleted first.
+void wxReferencesDialog::RestoreDeleted()
+{
+    auto& list = references_.References;
+    for (auto deleted = deleted_.rbegin(); deleted != deleted_.rend(); ++deleted)
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(deleted->Index, list.size())),
+                    std::move(deleted->Record));
+    deleted_.clear();
     list_->ShowRows(ReferenceRowsWithLinks(references_));
 }

@@ -77,7 +77,7 @@ void wxDataDialog::BuildLayout()
 
 bool wxDataDialog::SaveData()
 {
-    DialogSavePathChooser systemDialog;
+    DialogSavePathChooser systemDialog(hooks_.ProjectPath);
     SavePathChooser& chooser = hooks_.Chooser ? *hooks_.Chooser : systemDialog;
     const SaveChoice choice = chooser.ChooseSavePath(this, "Select a file name for the image:",
                                                      "Comma Separated Values File (*.csv)|*.csv");

@@ -245,7 +245,7 @@ void wxPlotDialog::Play()
 
 bool wxPlotDialog::SaveGraph()
 {
-    DialogSavePathChooser systemDialog;
+    DialogSavePathChooser systemDialog(hooks_.ProjectPath);
     SavePathChooser& chooser = hooks_.Chooser ? *hooks_.Chooser : systemDialog;
     const SaveChoice choice =
         chooser.ChooseSavePath(this, "Select a file name for the image:", ImageFilter(animate_));

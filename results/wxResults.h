@@ -19,6 +19,8 @@ struct ResultsViewHooks {
     std::function<void(const wxString& text)> SetStatus;
     // Asks where to save tables, images and movies; null: the system's file dialog.
     std::shared_ptr<SavePathChooser> Chooser;
+    // The project file, where the save dialogs start; empty for an untitled project.
+    wxString ProjectPath;
 };
 
 // Loads the results of the project file `projectPath` (empty: the temporary run file in

@@ -1,5 +1,8 @@
 #include "settings/SchemeSettings.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <wx/confbase.h>
 
 #include "data/ModelData.h"
@@ -65,6 +68,17 @@ SchemeSettings ProjectSchemes(const ModelData& project, wxConfigBase& store)
 bool IsValidWeighting(double weighting)
 {
     return weighting >= 0 && weighting <= 1;
+}
+
+bool IsValidWeightingText(const wxString& text)
+{
+    const std::string number = text.Strip(wxString::both).ToStdString();
+    if (number.empty() || number.find_first_not_of("0123456789.eE+-") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    return end == number.c_str() + number.size() && std::isfinite(value) &&
+           IsValidWeighting(value);
 }
 
 wxString CorrectedPrintInterval(const wxString& text)

@@ -25,6 +25,8 @@ SchemeSettings ProjectSchemes(const ModelData& project, wxConfigBase& store);
 
 // A time weighting must lie in 0 .. 1.
 bool IsValidWeighting(double weighting);
+// A weighting as typed: one decimal number in 0 .. 1 and nothing else ("abc" is no 0).
+bool IsValidWeightingText(const wxString& text);
 // The print interval after the field is left: below 0 becomes "1", above 100 "10"; any other
 // text stays as it is.
 wxString CorrectedPrintInterval(const wxString& text);

@@ -18,6 +18,7 @@
 namespace {
 
 const wxSize kUsualSize(400, 400);
+const wxColour kUnacceptable(255, 128, 128);
 
 wxCheckBox* CheckBox(wxWindow* parent, const wxString& label, const wxString& toolTip)
 {
@@ -45,6 +46,14 @@ wxArrayString Entries(std::initializer_list<const char*> texts)
     for (const char* text : texts)
         entries.Add(text);
     return entries;
+}
+
+// Red while the text is not a weighting the dialog would accept, as the input pages show it.
+void ShowWeightingState(wxTextCtrl* weighting)
+{
+    weighting->SetBackgroundColour(IsValidWeightingText(weighting->GetValue()) ? wxNullColour
+                                                                               : kUnacceptable);
+    weighting->Refresh();
 }
 
 }  // namespace
@@ -134,6 +143,11 @@ void wxSchemesDialog::CreateControls()
         event.Skip();
     };
     Bind(wxEVT_TEXT, changed);
+    for (wxTextCtrl* weighting : {advection_, dispersion_})
+        weighting->Bind(wxEVT_TEXT, [weighting](wxCommandEvent& event) {
+            ShowWeightingState(weighting);
+            event.Skip();
+        });
     Bind(wxEVT_CHOICE, changed);
     adaptive_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         reset_ = false;
@@ -183,6 +197,8 @@ void wxSchemesDialog::ShowSettings(const SchemeSettings& settings)
 {
     advection_->ChangeValue(FormatReal(settings.AdvectionWeighting));
     dispersion_->ChangeValue(FormatReal(settings.DispersionWeighting));
+    ShowWeightingState(advection_);
+    ShowWeightingState(dispersion_);
     SelectCode(scheme_, settings.Scheme);
     SelectCode(solidsBalance_, framework_ ? 0 : settings.SolidsBalanceType);
     solidsBalance_->Enable(!framework_);
@@ -231,7 +247,8 @@ void wxSchemesDialog::OnReset(wxCommandEvent&)
 void wxSchemesDialog::OnOk(wxCommandEvent&)
 {
     const SchemeSettings shown = ShownSettings();
-    if (!IsValidWeighting(shown.AdvectionWeighting) || !IsValidWeighting(shown.DispersionWeighting)) {
+    if (!IsValidWeightingText(advection_->GetValue()) ||
+        !IsValidWeightingText(dispersion_->GetValue())) {
         wxMessageBox("The coefficient of implicity must be between 0 and 1.", "Invalid Value",
                      wxOK | wxICON_EXCLAMATION, this);
         return;

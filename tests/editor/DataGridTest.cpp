@@ -5,12 +5,16 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <functional>
+
+#include "editor/Identifiers.h"
 #include "editor/wxFluxPanel.h"
 #include "editor/wxModelBook.h"
 #include "editor/wxUnitGrid.h"
 #include "editor/wxVelocityPanel.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/editor/PageTesting.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -68,7 +72,7 @@ TEST_F(DataGridTest, PastedBlockFillsRowsFromTheCursor)
     SetClipboardText("1\t10\n2\t20\n3\t30\n");
     LoadingGrid()->SetGridCursor(2, 0);
     PressKey(LoadingGrid(), 'V', wxMOD_CONTROL);
-    ExpectPoints(Water(), {{0, 0}, {10, 1}, {20, 2}, {30, 3}});
+    ExpectPoints(Water(), {{-1, -1}, {10, 1}, {20, 2}, {30, 3}});
     EXPECT_EQ(LoadingGrid()->GetCellValue(4, 1), "30");
     EXPECT_TRUE(state_->IsModified());
 }
@@ -107,10 +111,10 @@ TEST_F(DataGridTest, CopyAndCutGoThroughTheClipboard)
     grid->SetGridCursor(5, 0);
     grid->ClearSelection();
     PressKey(grid, 'V', wxMOD_CONTROL);
-    ExpectPoints(Water(), {{-1, -1}, {-1, -1}, {0, 0}, {0, 0}, {1, 0}, {2, 1}});
+    ExpectPoints(Water(), {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {1, 0}, {2, 1}});
 }
 
-TEST_F(DataGridTest, AnEmptiedCellStoresMinusOneAndShowsItNextTime)
+TEST_F(DataGridTest, AnEmptiedCellStoresMinusOneAndStaysEmptyNextTime)
 {
     OpenMainWindow();
     SetWater({{4, 0}, {6, 1}});
@@ -118,15 +122,18 @@ TEST_F(DataGridTest, AnEmptiedCellStoresMinusOneAndShowsItNextTime)
     ExpectPoints(Water(), {{-1, 0}, {6, 1}});
     EXPECT_TRUE(state_->IsModified());
     frame_->RebuildBook();
-    EXPECT_EQ(LoadingGrid()->GetCellValue(1, 1), "-1");
+    EXPECT_EQ(LoadingGrid()->GetCellValue(1, 1), "");
 }
 
-TEST_F(DataGridTest, EditingPastTheEndAddsEntriesOfZeros)
+TEST_F(DataGridTest, EditingPastTheEndLeavesTheRowsBetweenEmpty)
 {
     OpenMainWindow();
     SetWater({{1, 1}, {2, 2}, {3, 3}});
     EditCell(LoadingGrid(), 7, 1, "9");
-    ExpectPoints(Water(), {{1, 1}, {2, 2}, {3, 3}, {0, 0}, {0, 0}, {0, 0}, {9, 0}});
+    ExpectPoints(Water(), {{1, 1}, {2, 2}, {3, 3}, {-1, -1}, {-1, -1}, {-1, -1}, {9, -1}});
+    frame_->RebuildBook();
+    for (int row = 4; row <= 7; ++row)
+        EXPECT_EQ(LoadingGrid()->GetCellValue(row, 0), "") << "row " << row;
 }
 
 TEST_F(DataGridTest, DeleteKeyEmptiesTheSelectedCellsOfTheLastRow)
@@ -203,7 +210,9 @@ TEST_F(DataGridTest, SeriesButtonsWrapAround)
     EXPECT_EQ(LoadingGrid()->GetColLabelValue(1), "Concentration");
 }
 
-TEST_F(DataGridTest, LoadingTypeResetsTheUnitsOfEveryConstituent)
+// A load of 12 g/hr is not 12 mg/L: each loading type keeps its own units and numbers, and
+// switching back brings the first ones back unchanged.
+TEST_F(DataGridTest, LoadingTypeKeepsEachTypesOwnSeries)
 {
     OpenMainWindow();
     for (const char* name : {"Lead", "Zinc"}) {
@@ -219,14 +228,28 @@ TEST_F(DataGridTest, LoadingTypeResetsTheUnitsOfEveryConstituent)
     Type(Loading()->FindWindow(10154), "Constituent Concentrations");
     for (const auto& c : state_->Project().Constituents) {
         EXPECT_EQ(c->ConstituentFluxUnits, "mg/L");
-        EXPECT_DOUBLE_EQ(c->ConstituentFlux[0].Value, 12) << "numbers are not converted";
+        EXPECT_TRUE(c->ConstituentFlux.empty()) << "no flux is shown as a concentration";
     }
     EXPECT_EQ(state_->Project().ConstituentLoadingType, "Constituent Concentrations");
     EXPECT_EQ(LoadingGrid()->GetColLabelValue(1), "Constituent Concentration");
     EXPECT_EQ(LoadingGrid()->GetCellValue(0, 1), "mg/L");
+    EXPECT_EQ(LoadingGrid()->GetCellValue(1, 1), "");
     EXPECT_TRUE(state_->IsModified());
+    EditCell(LoadingGrid(), 1, 0, "0");
+    EditCell(LoadingGrid(), 1, 1, "0.5");
+
+    // A rebuilt book (another solids balance) keeps what was set aside.
+    frame_->RebuildBook();
+    ShowSeries("Zinc");
     Type(Loading()->FindWindow(10154), "Constituent Fluxes");
-    EXPECT_EQ(state_->Project().Constituents[0]->ConstituentFluxUnits, "g/yr");
+    for (const auto& c : state_->Project().Constituents) {
+        EXPECT_EQ(c->ConstituentFluxUnits, "g/hr");
+        ExpectPoints(c->ConstituentFlux, {{12, 0}});
+    }
+    EXPECT_EQ(LoadingGrid()->GetCellValue(1, 1), "12");
+    Type(Loading()->FindWindow(10154), "Constituent Concentrations");
+    ExpectPoints(state_->Project().Constituents[1]->ConstituentFlux, {{0.5, 0}});
+    EXPECT_TRUE(state_->Project().Constituents[0]->ConstituentFlux.empty());
 }
 
 TEST_F(DataGridTest, TheFirstDistanceIsNotEditedButComesWithTheFirstVelocity)
@@ -331,6 +354,152 @@ TEST_F(DataGridTest, ANonSteadyBalanceHidesTheCalculatorAndOffersRows)
     wxTEST_DIALOG(Velocities()->Grid()->InsertRows(), EnterText("3"));
     EXPECT_EQ(Velocities()->Grid()->GetNumberRows(), 104);
     EXPECT_EQ(Velocities()->Grid()->GetRowLabelValue(103), "103");
+}
+
+// Five million rows would end the editor with the user's work: the count is bounded and the
+// user told the bound.
+TEST_F(DataGridTest, InsertRowsStaysWithinWhatTheGridHolds)
+{
+    OpenMainWindow();
+    wxUnitGrid* grid = LoadingGrid();
+    MessageSeen seen;
+    wxTEST_DIALOG(grid->InsertRows(), EnterText("5000000"), AnswerMessage(wxOK, &seen));
+    EXPECT_EQ(seen.Caption, "Loading Data Grid");
+    EXPECT_EQ(seen.Message, "The grid holds at most 10000 rows: up to 9900 more can be inserted.");
+    EXPECT_EQ(grid->GetNumberRows(), 101);
+    wxTEST_DIALOG(grid->InsertRows(), EnterText("9900"));
+    EXPECT_EQ(grid->GetNumberRows(), 10001);
+    EXPECT_EQ(grid->GetRowLabelValue(10000), "10000");
+    wxTEST_DIALOG(grid->InsertRows(), EnterText("1"), AnswerMessage(wxOK, &seen));
+    EXPECT_EQ(seen.Message, "The grid holds at most 10000 rows.");
+    EXPECT_EQ(grid->GetNumberRows(), 10001);
+}
+
+// A transported balance (a grid of many rows) whose table holds three complete rows.
+class VelocityTableTest : public DataGridTest {
+protected:
+    void SetUp() override
+    {
+        DataGridTest::SetUp();
+        OpenMainWindow();
+        project_ = CopyProject("creek.st1");
+        ASSERT_TRUE(frame_->OpenProject(project_, false, false));
+        ModelData& p = state_->Project();
+        p.SolidsBalanceType = 1;
+        p.VelocityDistances = {0, 100, 200};
+        p.SettlingVelocities = {0.8, 0.9, 1.0};
+        p.BurialVelocities = {0, 0.1, 0.2};
+        p.ResuspensionVelocities = {0, 0, 0};
+        ASSERT_TRUE(frame_->SaveProject(false));
+        frame_->RebuildBook();
+        saved_ = ReadTextFile(project_.utf8_string());
+    }
+    wxUnitGrid* Grid() const { return Velocities()->Grid(); }
+
+    wxString project_;
+    std::string saved_;
+};
+
+// An empty settling cell in the middle row would leave the settling list one shorter, every later
+// velocity paired with the wrong distance.
+TEST_F(VelocityTableTest, AHoleInARowIsRefusedBySaveAndRunByRowAndColumn)
+{
+    Grid()->SetGridCursor(2, 1);
+    PressKey(Grid(), WXK_DELETE);
+    const char* const message =
+        "Row 2 of the sedimentation parameters table has no Settling value. Fill it in or clear "
+        "the whole row.";
+    Command(ID_SAVE);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], message);
+    chooser_->Answer(files_.file("other.st1"));
+    Command(ID_SAVE_AS);
+    EXPECT_EQ(Errors().size(), 2u);
+    EXPECT_FALSE(chooser_->AllAnswered()) << "no file is asked for a table that cannot be saved";
+    EXPECT_FALSE(FileExists(files_.file("other.st1")));
+    EXPECT_EQ(ReadTextFile(project_.utf8_string()), saved_);
+    EXPECT_TRUE(state_->IsModified());
+
+    MessageSeen seen;
+    bool ran = true;
+    wxTEST_DIALOG(ran = frame_->RunModel(), AnswerMessage(wxOK, &seen));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(seen.Caption, "Invalid Input Parameter");
+    EXPECT_EQ(seen.Message, message);
+
+    // Cleared whole, the row is left out of every list alike.
+    Grid()->SelectRow(2);
+    PressKey(Grid(), WXK_DELETE);
+    Command(ID_SAVE);
+    ModelData reread;
+    ASSERT_TRUE(reread.ReadProjectFile(project_, false));
+    EXPECT_EQ(reread.VelocityDistances, (std::vector<double>{0, 200}));
+    EXPECT_EQ(reread.SettlingVelocities, (std::vector<double>{0.8, 1.0}));
+    EXPECT_EQ(reread.BurialVelocities, (std::vector<double>{0, 0.2}));
+}
+
+TEST_F(VelocityTableTest, ARowPastedBelowAnEmptyRowLeavesThatRowEmpty)
+{
+    Grid()->SelectBlock(3, 0, 3, 3);
+    PressKey(Grid(), WXK_DELETE);
+    SetClipboardText("300\t1.1\t0.3\t0\n");
+    Grid()->ClearSelection();
+    Grid()->SetGridCursor(4, 0);
+    PressKey(Grid(), 'V', wxMOD_CONTROL);
+    EXPECT_EQ(Grid()->GetCellValue(3, 0), "");
+    Command(ID_SAVE);
+    EXPECT_TRUE(Errors().empty());
+    ModelData reread;
+    ASSERT_TRUE(reread.ReadProjectFile(project_, false));
+    EXPECT_EQ(reread.VelocityDistances, (std::vector<double>{0, 100, 300}));
+    EXPECT_EQ(reread.SettlingVelocities, (std::vector<double>{0.8, 0.9, 1.1}));
+}
+
+// The first distance is the point of entry: no edit command changes it, as the cell editor
+// does not.
+TEST_F(VelocityTableTest, TheEditCommandsLeaveTheFirstDistanceAtZero)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+        {"paste", [this] {
+             SetClipboardText("55\t1\n");
+             Grid()->ClearSelection();
+             Grid()->SetGridCursor(1, 0);
+             PressKey(Grid(), 'V', wxMOD_CONTROL);
+         }},
+        {"delete", [this] {
+             Grid()->SelectBlock(1, 0, 2, 1);
+             PressKey(Grid(), WXK_DELETE);
+         }},
+        {"cut", [this] {
+             Grid()->SelectBlock(1, 0, 1, 3);
+             PressKey(Grid(), 'X', wxMOD_CONTROL);
+         }},
+        {"clear", [this] { Grid()->ClearGrid(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        command();
+        ASSERT_FALSE(state_->Project().VelocityDistances.empty()) << name;
+        EXPECT_EQ(state_->Project().VelocityDistances[0], 0) << name;
+        EXPECT_EQ(Grid()->GetCellValue(1, 0), "0") << name;
+    }
+    EXPECT_EQ(state_->Project().SettlingVelocities[0], -1) << "the other cells were cleared";
+}
+
+TEST_F(DataGridTest, ALoadingRowWithATimeAndNoValueIsRefusedBySave)
+{
+    OpenMainWindow();
+    const wxString project = CopyProject("creek.st1");
+    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    const std::string saved = ReadTextFile(project.utf8_string());
+    EditCell(LoadingGrid(), 3, 0, "7");
+    Command(ID_SAVE);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0], "Row 3 of the loading data of Water has a time and no value. Fill it in "
+                           "or clear the whole row.");
+    EXPECT_EQ(ReadTextFile(project.utf8_string()), saved);
+    EditCell(LoadingGrid(), 3, 1, "2");
+    Command(ID_SAVE);
+    EXPECT_EQ(Errors().size(), 1u);
 }
 
 }  // namespace

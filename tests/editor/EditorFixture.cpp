@@ -21,8 +21,9 @@ FileChoice ScriptedFileChooser::ChooseFileToOpen(wxWindow*, const wxString& mess
 }
 
 FileChoice ScriptedFileChooser::ChooseFileToSave(wxWindow*, const wxString& message,
-                                                 const wxString&)
+                                                 const wxString&, const wxString& projectPath)
 {
+    suggestedProjects_.push_back(projectPath);
     return Next(message);
 }
 

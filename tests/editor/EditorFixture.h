@@ -32,13 +32,17 @@ public:
     const std::vector<wxString>& Messages() const { return messages_; }
 
     FileChoice ChooseFileToOpen(wxWindow*, const wxString& message, const wxString&) override;
-    FileChoice ChooseFileToSave(wxWindow*, const wxString& message, const wxString&) override;
+    FileChoice ChooseFileToSave(wxWindow*, const wxString& message, const wxString&,
+                                const wxString& projectPath) override;
+    // The project file each save question was to start beside.
+    const std::vector<wxString>& SuggestedProjects() const { return suggestedProjects_; }
 
 private:
     FileChoice Next(const wxString& message);
 
     std::deque<FileChoice> answers_;
     std::vector<wxString> messages_;
+    std::vector<wxString> suggestedProjects_;
 };
 
 // What a message box showed.

@@ -1,11 +1,16 @@
 // New, Open, Save, Save As and closing, through the real files and the questions that guard
 // unsaved changes.
 
+#include <csignal>
+#include <sys/resource.h>
 #include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 
 #include "editor/Identifiers.h"
 #include "editor/RecentFileList.h"
+#include "results/SavePathChooser.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/results/ResultsFormExpectation.h"
 #include "tests/support/Files.h"
@@ -272,6 +277,91 @@ TEST_F(FileCommandsTest, ClosingWhenTheSaveFailsOffersToExitAnyway)
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_EQ(Errors()[0], "An error occurred while saving the data file.\n" +
                                files_.file("no such folder/kept.st1") + ": No such file or directory");
+}
+
+// Files this process writes may grow to `bytes` and no further while it lives; a write beyond
+// fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+// The disk fills up after the project but before its references: the file Save As would replace
+// keeps every byte it had.
+TEST_F(FileCommandsTest, FailedSaveAsLeavesTheReplacedFileAsItWas)
+{
+    OpenMainWindow();
+    for (int i = 0; i < 102; ++i)
+        state_->References().AddReferenceForField(
+            "Time Step", wxString::Format("Author %i", i),
+            wxString::Format("Author %i, a long citation of a report on creek sediments.", i), "");
+    Type(Find<wxWindow>(kTimeStepBox), "4");
+    const wxString alone = files_.file("alone.st1"), whole = files_.file("whole.st1");
+    ASSERT_TRUE(state_->Project().WriteProjectFile(alone));
+    ASSERT_TRUE(state_->Project().WriteProjectFile(whole, &state_->References()));
+    const size_t projectBytes = Read(alone).size(), wholeBytes = Read(whole).size();
+    ASSERT_LT(projectBytes + 1000, wholeBytes);
+
+    const wxString target = CopyProject("creek.st1");
+    const std::string before = Read(target);
+    chooser_->Answer(target);
+    {
+        FileSizeLimit limit((projectBytes + wholeBytes) / 2);
+        Command(ID_SAVE_AS);
+    }
+    EXPECT_EQ(Read(target), before);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("An error occurred while saving the data file."), std::string::npos);
+    EXPECT_TRUE(state_->IsModified());
+    EXPECT_EQ(frame_->GetTitle(), "Rivo - New Project*");
+
+    chooser_->Answer(target);
+    Command(ID_SAVE_AS);
+    EXPECT_EQ(Read(target), Read(whole)) << "one write holds the project and its references";
+}
+
+// Save dialogs start beside the project with its name filled in, never in the program's folder
+// where the conversion table lies; an untitled project starts in the user's documents or home.
+TEST_F(FileCommandsTest, SaveDialogsStartBesideTheProject)
+{
+    OpenMainWindow();
+    const wxString project = CopyProject("creek.st1");
+    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    chooser_->Cancel();
+    Command(ID_SAVE_AS);
+    ASSERT_EQ(chooser_->SuggestedProjects().size(), 1u);
+    EXPECT_EQ(chooser_->SuggestedProjects()[0], project);
+
+    const SaveDialogStart beside = StartOfSaveDialog(project, "Rivo Input (*.st1)|*.st1");
+    EXPECT_EQ(beside.Folder, wxString::FromUTF8(files_.path()));
+    EXPECT_EQ(beside.Name, "creek.st1");
+    const SaveDialogStart table =
+        StartOfSaveDialog(project, "Comma Separated Values File (*.csv)|*.csv");
+    EXPECT_EQ(table.Name, "creek.csv");
+    const wxString gone = wxString::FromUTF8(files_.file("gone/creek.st1"));
+    for (const wxString& untitled : {wxString(), gone}) {
+        const SaveDialogStart start = StartOfSaveDialog(untitled, "Rivo Input (*.st1)|*.st1");
+        EXPECT_TRUE(start.Folder == wxStandardPaths::Get().GetDocumentsDir() ||
+                    start.Folder == wxFileName::GetHomeDir())
+            << start.Folder;
+        EXPECT_NE(start.Folder, wxGetCwd());
+        EXPECT_EQ(start.Name, "");
+    }
 }
 
 TEST_F(FileCommandsTest, SaveAsCompletesABareNameWithTheProjectExtension)

@@ -47,11 +47,16 @@ TEST_F(RunModelTest, SavedProjectRunsInPlaceAndEnablesResults)
     EXPECT_TRUE(Errors().empty());
 }
 
-TEST_F(RunModelTest, TemporaryChoiceLeavesTheProjectFileAsItWas)
+// A run on the temporary file belongs to inputs that were never saved: its results stay beside
+// the temporary file and the saved project keeps its own, so that after exiting without saving
+// the project's results still match the project's file.
+TEST_F(RunModelTest, TemporaryRunLeavesTheProjectAndItsResultsAsTheyWere)
 {
     const wxString project = CopyProject("creek.st1");
     ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->RunModel());
     const std::string before = Read(project);
+    const std::string resultsBefore = ReadTextFile(files_.file("creek.ac2"));
     Type(Find<wxWindow>(kTotalTimeBox), "4");
     ChoiceSeen seen;
     bool succeeded = false;
@@ -60,39 +65,33 @@ TEST_F(RunModelTest, TemporaryChoiceLeavesTheProjectFileAsItWas)
     EXPECT_EQ(seen.Caption, "Data has been Modified");
     EXPECT_EQ(seen.Preselected, 1);
     EXPECT_EQ(Read(project), before);
-    const std::string results = ReadTextFile(files_.file("creek.ac2"));
-    EXPECT_EQ(SplitLines(results)[0], "120.000000,m,7,4.000000,day")
+    EXPECT_EQ(ReadTextFile(files_.file("creek.ac2")), resultsBefore);
+    EXPECT_EQ(SplitLines(ReadTextFile(program_.file("temp.ac2")))[0],
+              "120.000000,m,7,4.000000,day")
         << "the new total time was run";
     EXPECT_FALSE(InProgram("temp.st1"));
-    EXPECT_FALSE(InProgram("temp.ac2"));
-    // The run's mass balance moved with its results.
-    EXPECT_FALSE(InProgram("temp.balance.csv"));
-    EXPECT_FALSE(InProgram("temp.balance-intervals.csv"));
-    EXPECT_NE(ReadTextFile(files_.file("creek.balance.csv")).find("\nconstituent,medium,term,kg\n"), std::string::npos);
-    EXPECT_TRUE(FileExists(files_.file("creek.balance-intervals.csv")));
+    // The run's mass balance stays with its results.
+    EXPECT_TRUE(InProgram("temp.balance.csv"));
+    EXPECT_FALSE(FileExists(files_.file("creek.balance.csv")));
     EXPECT_EQ(frame_->GetTitle(), "Rivo - " + project + "*");
     EXPECT_TRUE(state_->IsModified());
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));
-}
 
-// Results that cannot be stored beside the project (here a folder holds their name) are reported
-// with the file and the reason, and no temporary file stays behind.
-TEST_F(RunModelTest, TemporaryResultsThatCannotBeStoredAreReportedAndRemoved)
-{
-    const wxString project = CopyProject("creek.st1");
+    // The temporary results are those of the inputs on the pages: shown without a question.
+    std::vector<std::string> offered;
+    wxTEST_DIALOG(Command(ID_RESULTS), OnResultsForm(&offered));
+    EXPECT_EQ(state_->Project().Results.TotalTime, 4);
+
+    // A change makes them out of date.
+    Type(Find<wxWindow>(kTotalTimeBox), "5");
+    MessageSeen question;
+    wxTEST_DIALOG(Command(ID_RESULTS), AnswerMessage(wxCANCEL, &question));
+    EXPECT_EQ(question.Caption, "Input Data has Changed");
+
+    // Opened again without the changes, the project shows its own results.
     ASSERT_TRUE(frame_->OpenProject(project, false, false));
-    fs::create_directory(files_.file("creek.ac2"));
-    Type(Find<wxWindow>(kTotalTimeBox), "4");
-    bool succeeded = false;
-    wxTEST_DIALOG(succeeded = frame_->RunModel(), ChooseEntry(1));
-    EXPECT_TRUE(succeeded);
-    ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_EQ(Errors()[0], "The results of the run could not be stored beside the project.\n" +
-                               files_.file("creek.ac2") + ": Is a directory");
-    EXPECT_FALSE(InProgram("temp.st1"));
-    EXPECT_FALSE(InProgram("temp.ac2"));
-    EXPECT_FALSE(MenuEnabled(ID_RESULTS));
-    EXPECT_EQ(frame_->GetTitle(), "Rivo - " + project + "*");
+    wxTEST_DIALOG(Command(ID_RESULTS), OnResultsForm(&offered));
+    EXPECT_EQ(state_->Project().Results.TotalTime, 3);
 }
 
 TEST_F(RunModelTest, SaveChoiceWritesTheProjectFirst)
@@ -213,12 +212,11 @@ TEST_F(RunModelTest, ResultsOfAChangedProjectOfferARunFirst)
     EXPECT_EQ(question.Message, "The input data has changed since the model was last run. Do you "
                                 "wish to run the model before viewing the results?");
 
-    const std::string resultsBefore = ReadTextFile(files_.file("creek.ac2"));
     std::vector<std::string> offered;
     wxTEST_DIALOG(Command(ID_RESULTS), AnswerMessage(wxYES), ChooseEntry(1),
                   OnResultsForm(&offered));
     EXPECT_FALSE(offered.empty()) << "the results form shows the new results";
-    EXPECT_NE(ReadTextFile(files_.file("creek.ac2")), resultsBefore) << "the model ran again";
+    EXPECT_EQ(state_->Project().Results.TotalTime, 4) << "the model ran again";
 }
 
 }  // namespace

@@ -255,6 +255,42 @@ TEST_F(ReferenceDialogsTest, AReferenceInUseCannotBeDeletedUntilEveryFieldIsUnli
     EXPECT_EQ(Column(dialog.List(), 0), (Texts{"1", "3"})) << "the list is filled again";
 }
 
+// Closes the references dialog with `answer`, as its OK or Cancel button would.
+class CloseReferences : public wxExpectModalBase<wxReferencesDialog, CloseReferences> {
+public:
+    explicit CloseReferences(int answer) : answer_(answer) {}
+
+protected:
+    int OnInvoked(wxReferencesDialog*) const override { return answer_; }
+
+private:
+    int answer_;
+};
+
+// A deletion shows at once but holds only with OK: Cancel brings the reference back in its place.
+TEST_F(ReferenceDialogsTest, CancelBringsADeletedReferenceBackAndOkKeepsItDeleted)
+{
+    AddThree();
+    for (const int answer : {wxID_CANCEL, wxID_OK}) {
+        wxReferencesDialog dialog(nullptr, refs_, false);
+        SelectRow(dialog.List(), RowOf(dialog.List(), 3));
+        wxTEST_DIALOG(Click(dialog.DeleteButton()), AnswerMessage(wxYES));
+        EXPECT_EQ(refs_.FindReference(3), nullptr);
+        EXPECT_EQ(Column(dialog.List(), 0), (Texts{"1", "2", "2"}));
+        int shown = 0;
+        wxTEST_DIALOG(shown = dialog.ShowModal(), CloseReferences(answer));
+        EXPECT_EQ(shown, answer);
+        EXPECT_EQ(dialog.DeletedAny(), answer == wxID_OK);
+        if (answer == wxID_CANCEL) {
+            ASSERT_EQ(refs_.References.size(), 3u);
+            EXPECT_EQ(refs_.References[2]->ID, 3) << "back in its place";
+            EXPECT_EQ(refs_.References[2]->Short, "Brown 1985");
+        }
+    }
+    EXPECT_EQ(refs_.FindReference(3), nullptr);
+    EXPECT_EQ(refs_.References.size(), 2u);
+}
+
 TEST_F(ReferenceDialogsTest, FrameworkEditingOffersNoDelete)
 {
     AddThree();

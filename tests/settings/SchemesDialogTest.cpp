@@ -107,6 +107,11 @@ TEST_P(WeightingOkTest, OkStoresWeightingsFromZeroToOneAndRefusesOthers)
     const auto dialog = Open(Mode::Project);
     dialog->AdvectionBox()->SetValue(c.advective);
     dialog->DispersionBox()->SetValue(c.diffusive);
+    const wxColour red(255, 128, 128);
+    EXPECT_EQ(dialog->AdvectionBox()->GetBackgroundColour() == red ||
+                  dialog->DispersionBox()->GetBackgroundColour() == red,
+              !c.accepted)
+        << "a text OK refuses shows red";
     if (c.accepted) {
         EXPECT_EQ(PressAndSeeIfClosed(dialog.get(), wxID_OK), wxID_OK);
         EXPECT_DOUBLE_EQ(project_.AdvectionParameter, c.storedAdvective);
@@ -125,7 +130,10 @@ TEST_P(WeightingOkTest, OkStoresWeightingsFromZeroToOneAndRefusesOthers)
 INSTANTIATE_TEST_SUITE_P(
     Texts, WeightingOkTest,
     testing::Values(WeightingCase{"ZeroAndOne", "0", "1", true, 0, 1},
-                    WeightingCase{"TextIsZero", "abc", "0.5", true, 0, 0.5},
+                    WeightingCase{"ExponentAndBlanks", " 1e-1 ", "0.5", true, 0.1, 0.5},
+                    WeightingCase{"TextIsNoZero", "abc", "0.5", false, 0, 0},
+                    WeightingCase{"TrailingLetters", "0.5", "0.5x", false, 0, 0},
+                    WeightingCase{"Empty", "0.5", "", false, 0, 0},
                     WeightingCase{"AdvectiveAboveOne", "1.0001", "0.5", false, 0, 0},
                     WeightingCase{"DiffusiveBelowZero", "0.5", "-0.1", false, 0, 0}),
     [](const auto& info) { return info.param.name; });

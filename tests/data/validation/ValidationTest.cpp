@@ -137,7 +137,43 @@ const Case kCases[] = {
     {"no distance at the entry", [](ModelData& p) { p.VelocityDistances = {5, 10}; },
      "Settling, resuspension, and burial velocities must be specified at the entry point "
      "(distance = 0)."},
-    {"entry distance not first", [](ModelData& p) { p.VelocityDistances = {10, 0}; }, nullptr},
+    {"entry distance not first",
+     [](ModelData& p) {
+         p.VelocityDistances = {10, 0};
+         p.SettlingVelocities = p.BurialVelocities = p.ResuspensionVelocities = {0, 0};
+     },
+     nullptr},
+    {"file with one settling velocity short",
+     [](ModelData& p) {
+         p.VelocityDistances = p.BurialVelocities = p.ResuspensionVelocities = {0, 100, 200};
+         p.SettlingVelocities = {1, 2};
+     },
+     "The velocity lists differ in length: VelocityDistances 3, SettlingVelocities 2, "
+     "BurialVelocities 3, ResuspensionVelocities 3. Each distance needs one settling, one burial "
+     "and one resuspension velocity."},
+    {"editor table with an empty settling cell",
+     [](ModelData& p) {
+         p.VelocityDistances = p.BurialVelocities = p.ResuspensionVelocities = {0, 100, 200};
+         p.SettlingVelocities = {1, -1, 3};
+     },
+     "Row 2 of the sedimentation parameters table has no Settling value. Fill it in or clear the "
+     "whole row.",
+     true},
+    {"editor table with a distance missing at the end",
+     [](ModelData& p) {
+         p.VelocityDistances = {0, 100};
+         p.SettlingVelocities = p.BurialVelocities = p.ResuspensionVelocities = {0, 1, 2};
+     },
+     "Row 3 of the sedimentation parameters table has no Distance value. Fill it in or clear the "
+     "whole row.",
+     true},
+    {"editor table with a whole empty row",
+     [](ModelData& p) {
+         p.VelocityDistances = {0, -1, 200};
+         p.SettlingVelocities = p.BurialVelocities = {1, -1, 3};
+         p.ResuspensionVelocities = {0, -1, 0, -1};
+     },
+     nullptr, true},
     {"density negative", [](ModelData& p) { p.DrySedimentDensity = -1; },
      "The sediment bulk density can not be less than zero."},
     {"density 0 with background solids", [](ModelData& p) { p.DrySedimentDensity = 0; },
