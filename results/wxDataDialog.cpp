@@ -34,6 +34,8 @@ wxDataDialog::wxDataDialog(wxWindow* parent, std::unique_ptr<ResultsTable> table
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PrintData(); }, ID_PRINT_DATA);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CLOSE); }, wxID_CLOSE);
     Bind(wxEVT_CHAR_HOOK, &wxDataDialog::OnKey, this);
+    // Escape and the close box do what Close does.
+    SetEscapeId(wxID_CLOSE);
     printData_.SetOrientation(wxLANDSCAPE);
 }
 

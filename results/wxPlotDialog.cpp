@@ -115,6 +115,9 @@ void wxPlotDialog::BindEvents()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Play(); }, ID_PLAY);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveGraph(); }, ID_SAVE_GRAPH);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PrintGraph(); }, ID_PRINT_GRAPH);
+    // Escape does what Close Dialog does; while an animation plays, Escape and the close box
+    // stop it first.
+    SetEscapeId(wxID_CLOSE);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CLOSE); }, wxID_CLOSE);
     Bind(wxEVT_CHAR_HOOK, &wxPlotDialog::OnKey, this);
     if (slider_)
@@ -281,6 +284,8 @@ void wxPlotDialog::OnKey(wxKeyEvent& event)
 {
     if (event.GetKeyCode() == WXK_F1 && hooks_.ShowHelp)
         hooks_.ShowHelp("doc17.htm#respplot");
+    else if (event.GetKeyCode() == WXK_ESCAPE && playing_)
+        stopRequested_ = true;
     else
         event.Skip();
 }

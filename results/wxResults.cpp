@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kResultsFormId = 10150;
+constexpr size_t kListRow = 8;
 const char* const kSuspendedSolids = kSuspendedSolidsName;
 
 wxChoice* NewChoice(wxWindow* parent, std::initializer_list<const char*> entries)
@@ -87,7 +88,8 @@ bool ShowResultsForm(wxWindow* parent, ModelData& project, const wxString& proje
 }
 
 wxResults::wxResults(wxWindow* parent, ModelData& project, const ResultsViewHooks& hooks)
-    : wxDialog(parent, kResultsFormId, "View Model Results", wxDefaultPosition, wxSize(235, 400)),
+    : wxDialog(parent, kResultsFormId, "View Model Results", wxDefaultPosition, wxSize(235, 400),
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       project_(project),
       hooks_(hooks),
       controls_(std::make_unique<ResultsFormControls>())
@@ -126,6 +128,8 @@ void wxResults::BuildLayout()
 
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
+    // A larger form gives its room to the list of times or distances, which may run to hundreds.
+    grid->AddGrowableRow(kListRow);
     const auto row = [&](wxWindow* label, wxWindow* control) {
         grid->Add(label, 0, wxALIGN_CENTRE_VERTICAL | wxALIGN_RIGHT);
         grid->Add(control, 0, wxEXPAND);

@@ -4,9 +4,9 @@
 // Each case runs in a process of its own, as a person's first preview does.
 
 #include <gtest/gtest.h>
-#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/button.h>
 #include <wx/print.h>
 
 #include "results/ResultsFormControls.h"
@@ -19,17 +19,6 @@
 #include "tests/support/TempDir.h"
 
 namespace {
-
-wxButton* ButtonLabelled(wxWindow* parent, const wxString& label)
-{
-    for (wxWindow* child : parent->GetChildren()) {
-        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label)
-            return button;
-        if (wxButton* inner = ButtonLabelled(child, label))
-            return inner;
-    }
-    return nullptr;
-}
 
 wxWindow* PreviewCloseButton(wxPreviewFrame* preview)
 {

@@ -50,6 +50,19 @@ protected:
     wxResults* form_ = nullptr;
 };
 
+TEST_F(ResultsFormTest, ResizedLargerTheListTakesTheRoomAndSmallerItStopsAtItsFittedSize)
+{
+    Open();
+    const wxSize fitted = form_->GetSize();
+    const wxSize list = C().List->GetSize();
+    form_->SetSize(fitted + wxSize(120, 300));
+    Pump(200);
+    EXPECT_EQ(C().List->GetSize(), list + wxSize(120, 300));
+    form_->SetSize(wxSize(100, 100));
+    Pump(200);
+    EXPECT_EQ(form_->GetSize(), fitted);
+}
+
 TEST_F(ResultsFormTest, PreparedForGraphsOfTheFirstConstituent)
 {
     Open();

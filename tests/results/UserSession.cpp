@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/print.h>
 #include <wx/time.h>
@@ -40,9 +41,16 @@ void UserSession::Notify()
         EndNewestWindow();
         return;
     }
-    if (acting_ || next_ >= steps_.size())
+    if (acting_)
         return;
     const long long now = wxGetLocalTimeMillis().GetValue();
+    if (next_ >= steps_.size()) {
+        if (now - waitingSince_ > static_cast<long long>(seconds_ * 1000)) {
+            ADD_FAILURE() << "the windows stayed open after the last step";
+            givingUp_ = true;
+        }
+        return;
+    }
     Entry& step = steps_[next_];
     if (!step.Ready()) {
         if (now - waitingSince_ > static_cast<long long>(seconds_ * 1000))
@@ -75,6 +83,17 @@ void UserSession::EndNewestWindow()
             return;
         }
     }
+}
+
+wxWindow* ButtonLabelled(wxWindow* parent, const wxString& label)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label)
+            return button;
+        if (wxWindow* inner = ButtonLabelled(child, label))
+            return inner;
+    }
+    return nullptr;
 }
 
 void ClickOn(wxWindow* control)

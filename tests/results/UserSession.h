@@ -19,7 +19,8 @@ public:
     // `ready` is asked again and again until it holds; then `act` runs once.
     void Step(const std::string& name, std::function<bool()> ready, std::function<void()> act);
     // Runs `start`, which shows the first modal window, while the steps play. A step that is not
-    // ready within `seconds` fails the test; every modal window is then ended so the test ends.
+    // ready within `seconds`, or windows still open `seconds` after the last step, fail the
+    // test; every modal window is then ended so that the test ends.
     void Play(const std::function<void()>& start, double seconds = 30);
     // The steps that never acted, by name.
     std::vector<std::string> Left() const;
@@ -43,6 +44,8 @@ private:
     bool givingUp_ = false;
 };
 
+// The button below `parent` that reads `label`; nullptr when there is none.
+wxWindow* ButtonLabelled(wxWindow* parent, const wxString& label);
 // A left click in the middle of `control`.
 void ClickOn(wxWindow* control);
 // A key pressed and released (WXK_... or a character), with modifiers (wxMOD_...).
