@@ -72,34 +72,41 @@ def small_example(build, repeats, batch):
         shutil.rmtree(work)
 
 
-def engine_peer_seconds(build, repeats):
-    """The engine's own time on the peer case from rivo_bench, seconds per run."""
-    out = subprocess.run([str(build / "bin" / "rivo_bench"), "--segments", "", "--repeats", str(repeats), "engine"],
+def engine_peer_seconds(build):
+    """One run of the engine on the peer case by rivo_bench (C++), seconds, and its steps."""
+    out = subprocess.run([str(build / "bin" / "rivo_bench"), "--segments", "", "--repeats", "1", "engine"],
                          capture_output=True, text=True, check=True).stdout
     for line in out.splitlines():
-        found = re.match(r"bench-peer no-dump (\d+)st\s+([\d.]+) ns/cell-step \(([\d.]+)-([\d.]+)\)", line)
+        found = re.match(r"bench-peer no-dump (\d+)st\s+([\d.]+) ns/cell-step", line)
         if found:
             steps = int(found.group(1))
-            units = 5000 * steps
-            return [float(found.group(i)) * units / 1e9 for i in (2, 3, 4)], steps
+            return float(found.group(2)) * 5000 * steps / 1e9, steps
     raise RuntimeError("rivo_bench printed no peer figure:\n" + out)
 
 
 def peer_overhead(build, projects, repeats):
+    """Runs of the package and of rivo_bench taken in turn, so that the load of a shared machine
+    falls on both alike; and within each package run the engine's own share of it."""
     import rivo
 
     project = rivo.Project.load(projects / "bench-peer.st1")
-    samples = []
+    whole, inner, engine = [], [], []
     for _ in range(repeats):
         start = time.perf_counter()
-        project.run()
-        samples.append(time.perf_counter() - start)
-    (engine, engine_lo, engine_hi), steps = engine_peer_seconds(build, repeats)
-    med, lo, hi = median_and_range(samples)
+        results = project.run()
+        whole.append(time.perf_counter() - start)
+        inner.append(results._core.engine_seconds)
+        seconds, steps = engine_peer_seconds(build)
+        engine.append(seconds)
     print("\n== peer-shaped case: bench-peer.st1 (5000 segments, {} steps), medians of {}".format(steps, repeats))
-    print("{:<44} {:8.3f} s  ({:.3f}-{:.3f})".format("engine (rivo_bench, C++)", engine, engine_lo, engine_hi))
-    print("{:<44} {:8.3f} s  ({:.3f}-{:.3f})".format("project.run() from Python", med, lo, hi))
-    print("module overhead over the engine: {:+.1f} %  (goal: within 5 %)".format(100 * (med / engine - 1)))
+    for label, values in [("engine alone (rivo_bench, C++)", engine), ("project.run() from Python", whole),
+                          ("  of it the engine (validation to last step)", inner)]:
+        med, lo, hi = median_and_range(values)
+        print("{:<44} {:8.3f} s  ({:.3f}-{:.3f})".format(label, med, lo, hi))
+    own = statistics.median(w / e - 1 for w, e in zip(whole, inner))
+    print("module overhead over the engine inside the same run: {:+.1f} %  (goal: within 5 %)".format(100 * own))
+    print("project.run() against rivo_bench's engine run: {:+.1f} %".format(
+        100 * (statistics.median(whole) / statistics.median(engine) - 1)))
 
 
 def main():
@@ -109,6 +116,7 @@ def main():
     parser.add_argument("--repeats", type=int, default=5)
     parser.add_argument("--batch", type=int, default=20)
     args = parser.parse_args()
+    args.build, args.projects = args.build.resolve(), args.projects.resolve()
     sys.path.insert(0, str(args.build / "python"))
     small_example(args.build, args.repeats, args.batch)
     peer_overhead(args.build, args.projects, args.repeats)

@@ -109,11 +109,17 @@ void FromPython(py::handle value, const std::string& name, bool& member)
         Refuse("TypeError", name + " takes True or False");
     member = py::cast<bool>(value);
 }
+// The kinds of loading the editor offers; the engine reads any other text as concentrations.
+const char* const kLoadingTypes[] = {"Constituent Fluxes", "Constituent Concentrations"};
+
 void FromPython(py::handle value, const std::string& name, wxString& member)
 {
     if (!py::isinstance<py::str>(value))
         Refuse("TypeError", name + " takes a text");
-    member = wxString::FromUTF8(py::cast<std::string>(value));
+    const std::string text = py::cast<std::string>(value);
+    if (name == "ConstituentLoadingType" && text != kLoadingTypes[0] && text != kLoadingTypes[1])
+        Refuse("ValueError", name + " is \"" + std::string(kLoadingTypes[0]) + "\" or \"" + kLoadingTypes[1] + "\"");
+    member = wxString::FromUTF8(text);
 }
 void FromPython(py::handle value, const std::string& name, std::vector<double>& member)
 {

@@ -11,7 +11,7 @@
 namespace py = pybind11;
 
 // Reads the installation's conversion table once; every project made afterwards gets a copy,
-// whatever folder is current. False when the table could not be read.
+// whatever folder is current. Throws CoreError when the table could not be read.
 void LoadConversionTable(const std::string& path);
 std::unique_ptr<ModelData> NewModelData();
 

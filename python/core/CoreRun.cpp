@@ -4,6 +4,7 @@
 #include "python/core/CoreRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <pybind11/stl.h>
 #include <wx/memconf.h>
@@ -118,29 +119,68 @@ py::array ReadOnlyView(const std::vector<double>& values, py::handle owner)
 
 }  // namespace
 
-py::dict CoreResults::Arrays() const
+py::array_t<double> CoreResults::Times() const
+{
+    std::vector<double> times(1, 0.0);
+    times.insert(times.end(), project_->Results.Times.begin(), project_->Results.Times.end());
+    return py::array_t<double>(static_cast<py::ssize_t>(times.size()), times.data());
+}
+
+std::vector<std::string> CoreResults::Constituents() const
+{
+    std::vector<std::string> names;
+    for (const auto& c : project_->Constituents)
+        names.push_back(c->ConstituentName.utf8_string());
+    return names;
+}
+
+namespace {
+
+size_t NodesOf(const ModelData& project)
+{
+    return static_cast<size_t>(project.NumberOfSegments) + 1;
+}
+
+}  // namespace
+
+py::array_t<double> CoreResults::Water(size_t k) const
+{
+    const Constituent& c = *project_->Constituents.at(k);
+    const size_t nodes = NodesOf(*project_);
+    return SeriesArray(c.WaterSeries, Row(c.UpstreamConcentrationAtTimeZero, c.InitialConcentrationInWater, nodes),
+                       nodes);
+}
+
+py::array_t<double> CoreResults::Bed(size_t k) const
+{
+    const Constituent& c = *project_->Constituents.at(k);
+    const size_t nodes = NodesOf(*project_);
+    return SeriesArray(c.SedimentSeries, NodeRow(nodes, c.InitialConcentrationInSediment), nodes);
+}
+
+py::array_t<double> CoreResults::SuspendedSolids() const
 {
     const ModelData& p = *project_;
-    const size_t nodes = static_cast<size_t>(p.NumberOfSegments) + 1;
-    py::dict arrays;
-    std::vector<double> times(1, 0.0);
-    times.insert(times.end(), p.Results.Times.begin(), p.Results.Times.end());
-    arrays["times"] = py::array_t<double>(static_cast<py::ssize_t>(times.size()), times.data());
-    py::list names, water, bed;
-    for (const auto& c : p.Constituents) {
-        names.append(c->ConstituentName.utf8_string());
-        water.append(SeriesArray(c->WaterSeries, Row(c->UpstreamConcentrationAtTimeZero, c->InitialConcentrationInWater, nodes), nodes));
-        bed.append(SeriesArray(c->SedimentSeries, NodeRow(nodes, c->InitialConcentrationInSediment), nodes));
-    }
-    arrays["constituents"] = names;
-    arrays["water"] = water;
-    arrays["bed"] = bed;
-    arrays["suspended_solids"] = SeriesArray(p.SuspendedSolidsSeries,
-                                             Row(p.UpstreamSolidsAtTimeZero, p.SuspendedSolidsConcentration, nodes), nodes);
-    arrays["bed_solids"] = SeriesArray(p.BedSolidsSeries,
-                                       NodeRow(nodes, (1.0 - p.SedimentPorosity) * p.DrySedimentDensity), nodes);
-    arrays["segment_length"] = p.SegmentLength;
-    return arrays;
+    const size_t nodes = NodesOf(p);
+    return SeriesArray(p.SuspendedSolidsSeries, Row(p.UpstreamSolidsAtTimeZero, p.SuspendedSolidsConcentration, nodes),
+                       nodes);
+}
+
+py::array_t<double> CoreResults::BedSolids() const
+{
+    const ModelData& p = *project_;
+    const size_t nodes = NodesOf(p);
+    return SeriesArray(p.BedSolidsSeries, NodeRow(nodes, (1.0 - p.SedimentPorosity) * p.DrySedimentDensity), nodes);
+}
+
+size_t CoreResults::NodeCount() const
+{
+    return NodesOf(*project_);
+}
+
+double CoreResults::SegmentLength() const
+{
+    return project_->SegmentLength;
 }
 
 void CoreResults::Write(const std::string& path) const
@@ -163,8 +203,10 @@ CoreResults RunProject(const CoreProject& source, const RunRequest& request, py:
     std::shared_ptr<ModelData> project = CopyInputs(source.Data());
     auto observer = std::make_unique<ScriptObserver>(std::move(progress));
     bool completed = false;
+    double engineSeconds = 0.0;
     {
         py::gil_scoped_release unlocked;
+        const auto start = std::chrono::steady_clock::now();
         LogCapture capture;
         Guarded(capture, [&] {
             const auto store = SettingsStore(request);
@@ -179,13 +221,14 @@ CoreResults RunProject(const CoreProject& source, const RunRequest& request, py:
             }
             completed = true;
         });
+        engineSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     observer->RaisePending();
     if (!completed)
         throw CoreError{"RunCancelled", {"The run was stopped by its progress callback."}};
     observer->CheckNow(true);
     observer->RaisePending();
-    return CoreResults(project);
+    return CoreResults(project, engineSeconds);
 }
 
 CoreSimulation::CoreSimulation(const CoreProject& source, const RunRequest& request)

@@ -25,16 +25,27 @@ struct RunRequest {
 // The outcome of a completed run: the prepared project with its recorded rows.
 class CoreResults {
 public:
-    explicit CoreResults(std::shared_ptr<ModelData> project) : project_(std::move(project)) {}
+    explicit CoreResults(std::shared_ptr<ModelData> project, double engineSeconds = 0.0)
+        : project_(std::move(project)), engineSeconds_(engineSeconds) {}
 
-    // times, constituents, water, bed, suspended_solids, bed_solids, segment_length: rows as the
-    // results file has them, the initial row first.
-    py::dict Arrays() const;
+    // The recorded series as arrays, rows as the results file has them, the initial row first.
+    // Each is made when asked for: a script that needs one series pays for no other.
+    py::array_t<double> Times() const;
+    std::vector<std::string> Constituents() const;
+    py::array_t<double> Water(size_t k) const;
+    py::array_t<double> Bed(size_t k) const;
+    py::array_t<double> SuspendedSolids() const;
+    py::array_t<double> BedSolids() const;
+    double SegmentLength() const;
+    size_t NodeCount() const;
     void Write(const std::string& path) const;
     CoreProject Used() const { return CoreProject(project_, true); }
+    // Time the engine itself took: validation, preparation and the time loop (for benchmarks).
+    double EngineSeconds() const { return engineSeconds_; }
 
 private:
     std::shared_ptr<ModelData> project_;
+    double engineSeconds_;
 };
 
 // Runs a copy of `project` in the calling thread with the interpreter lock released.

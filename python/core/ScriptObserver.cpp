@@ -25,7 +25,10 @@ void ScriptObserver::NotifyProgress(int position, const wxString& text, int rang
 
 bool ScriptObserver::ProgressDue()
 {
-    return !progress_.is_none() && std::chrono::steady_clock::now() >= nextCheck_;
+    // The check that follows this step calls the callback, so its text must be the step's own.
+    if (!progress_.is_none() && !checkDue_ && std::chrono::steady_clock::now() >= nextCheck_)
+        checkDue_ = true;
+    return checkDue_;
 }
 
 void ScriptObserver::NotifyMessage(const wxString& text)
@@ -37,10 +40,12 @@ bool ScriptObserver::StopRequested()
 {
     if (stopped_)
         return true;
+    // With a callback the step's progress report has said whether the check is due.
     const auto now = std::chrono::steady_clock::now();
-    if (now < nextCheck_)
+    if (progress_.is_none() ? now < nextCheck_ : !checkDue_)
         return false;
     nextCheck_ = now + kCheckInterval;
+    checkDue_ = false;
     CheckNow(true);
     return stopped_;
 }

@@ -40,5 +40,6 @@ private:
     std::string text_;
     std::vector<std::string> messages_;
     bool stopped_ = false;
+    bool checkDue_ = false;
     std::unique_ptr<py::error_already_set> pending_;
 };

@@ -98,9 +98,17 @@ PYBIND11_MODULE(_core, m)
         });
 
     py::class_<CoreResults>(m, "Results")
-        .def("arrays", &CoreResults::Arrays)
+        .def("times", &CoreResults::Times)
+        .def("constituents", &CoreResults::Constituents)
+        .def("water", &CoreResults::Water)
+        .def("bed", &CoreResults::Bed)
+        .def("suspended_solids", &CoreResults::SuspendedSolids)
+        .def("bed_solids", &CoreResults::BedSolids)
+        .def_property_readonly("segment_length", &CoreResults::SegmentLength)
+        .def_property_readonly("node_count", &CoreResults::NodeCount)
         .def("write", &CoreResults::Write)
-        .def("used", &CoreResults::Used);
+        .def("used", &CoreResults::Used)
+        .def_property_readonly("engine_seconds", &CoreResults::EngineSeconds);
 
     py::class_<CoreSimulation>(m, "Simulation")
         .def(py::init([](const CoreProject& project, const std::map<std::string, double>& settings,

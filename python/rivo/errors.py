@@ -45,7 +45,7 @@ class NameError(RivoError, KeyError):  # noqa: A001 - the package's own, reached
 
 def _from_core(kind, messages):
     """The exception for a failure of the compiled core (called by it)."""
-    builtin = {"TypeError": TypeError, "IndexError": IndexError}
+    builtin = {"TypeError": TypeError, "ValueError": ValueError, "IndexError": IndexError}
     if kind in builtin:
         return builtin[kind]("\n".join(messages))
     return globals()[kind](*messages)

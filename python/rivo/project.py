@@ -28,13 +28,20 @@ class Project:
     threads at once; runs in several threads are safe, each on its own copy.
     """
 
-    def __init__(self, _core_project=None):
-        object.__setattr__(self, "_core", _core_project if _core_project is not None else _core.Project.new())
+    def __init__(self):
+        object.__setattr__(self, "_core", _core.Project.new())
+
+    @classmethod
+    def _of(cls, core):
+        """The project around a project of the compiled core."""
+        project = cls.__new__(cls)
+        object.__setattr__(project, "_core", core)
+        return project
 
     @classmethod
     def load(cls, path):
         """Reads a project file; raises ProjectFileError with the model program's messages."""
-        return cls(_core.Project.load(os.fspath(path)))
+        return cls._of(_core.Project.load(os.fspath(path)))
 
     def save(self, path):
         """Writes the project file, replacing an existing file only once the new one is complete."""
@@ -42,7 +49,7 @@ class Project:
 
     def copy(self):
         """An independent copy of every input of the project."""
-        return Project(self._core.copy())
+        return Project._of(self._core.copy())
 
     # Members by name ---------------------------------------------------------------------
 

@@ -41,48 +41,62 @@ class Results:
     write(path)      the results file (.ac2), as the model program writes it
     """
 
-    def __init__(self, arrays, core=None, source=None, used=None):
-        self._core, self._source = core, source
-        self.times = arrays["times"]
-        self.constituents = list(arrays["constituents"])
-        self._water = dict(zip(self.constituents, arrays["water"]))
-        self._bed = dict(zip(self.constituents, arrays["bed"]))
-        self.suspended_solids = arrays["suspended_solids"]
-        self.bed_solids = arrays["bed_solids"]
-        self.segment_length = float(arrays["segment_length"])
-        nodes = self.suspended_solids.shape[1] if self.suspended_solids.ndim == 2 else 0
-        if not nodes and arrays["water"]:
-            nodes = arrays["water"][0].shape[1]
-        self.distances = np.maximum(np.arange(nodes, dtype=np.float64) - 0.5, 0.0) * self.segment_length
+    def __init__(self, series, core=None, source=None, used=None):
+        self._series, self._core, self._source = series, core, source
+        self._made = {}
+        self.times = self._readonly(series.times())
+        self.constituents = list(series.constituents())
+        self.segment_length = float(series.segment_length)
+        nodes = series.node_count
+        self.distances = self._readonly(np.maximum(np.arange(nodes, dtype=np.float64) - 0.5, 0.0) * self.segment_length)
         self.used = used
         self.locations = self._locations(used)
-        for array in [self.times, self.suspended_solids, self.bed_solids, *self._water.values(), *self._bed.values()]:
-            array.flags.writeable = False
 
     @classmethod
     def _of_run(cls, core):
         from .project import Project
 
-        return cls(core.arrays(), core=core, used=Project(core.used()))
+        return cls(core, core=core, used=Project._of(core.used()))
+
+    @staticmethod
+    def _readonly(array):
+        array.flags.writeable = False
+        return array
+
+    def _made_once(self, key, make):
+        if key not in self._made:
+            self._made[key] = self._readonly(make())
+        return self._made[key]
+
+    @property
+    def suspended_solids(self):
+        """Suspended solids, mg/L (times x nodes)."""
+        return self._made_once("suspended solids", self._series.suspended_solids)
+
+    @property
+    def bed_solids(self):
+        """Solids in the bed, mg/L of bulk bed (times x nodes)."""
+        return self._made_once("bed solids", self._series.bed_solids)
 
     def _locations(self, project):
         return {} if project is None else _location_nodes(project, self.segment_length, len(self.distances))
 
     def water(self, name):
         """Water-column concentrations of the constituent, mg/L (times x nodes)."""
-        return self._series(self._water, name)
+        return self._constituent("water", name)
 
     def bed(self, name):
         """Sediment-bed concentrations of the constituent, mg/L of bulk bed (times x nodes)."""
-        return self._series(self._bed, name)
+        return self._constituent("bed", name)
 
-    def _series(self, table, name):
+    def _constituent(self, kind, name):
         if isinstance(name, int):
             name = self.constituents[name]
-        if name not in table:
+        if name not in self.constituents:
             raise NameError("No constituent named {!r} in the results; there are: {}".format(
                 name, ", ".join(self.constituents) or "none"))
-        return table[name]
+        k = self.constituents.index(name)
+        return self._made_once((kind, k), lambda: getattr(self._series, kind)(k))
 
     @property
     def settings(self):
@@ -118,7 +132,7 @@ def read_results(path, project=None):
         from .errors import ProjectFileError
 
         raise ProjectFileError("{} is not a results file (.ac2).".format(path))
-    results = Results(_core.read_results(path), source=os.path.abspath(path))
+    results = Results(_FileSeries(_core.read_results(path)), source=os.path.abspath(path))
     if project is not None:
         results.locations = _location_nodes(project, results.segment_length, len(results.distances))
     return results
@@ -132,3 +146,30 @@ def _location_nodes(project, segment_length, nodes):
         node = min(int(metres // segment_length) + 1, nodes - 1) if segment_length > 0 else 0
         found[location.LocationName] = (metres, node)
     return found
+
+
+class _FileSeries:
+    """The arrays of a results file, all read at once, in the shape a run's series are asked for."""
+
+    def __init__(self, arrays):
+        self._arrays = arrays
+        self.segment_length = arrays["segment_length"]
+        self.node_count = arrays["suspended_solids"].shape[1]
+
+    def times(self):
+        return self._arrays["times"]
+
+    def constituents(self):
+        return self._arrays["constituents"]
+
+    def water(self, k):
+        return self._arrays["water"][k]
+
+    def bed(self, k):
+        return self._arrays["bed"][k]
+
+    def suspended_solids(self):
+        return self._arrays["suspended_solids"]
+
+    def bed_solids(self):
+        return self._arrays["bed_solids"]

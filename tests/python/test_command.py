@@ -75,7 +75,7 @@ def test_ctrl_c_cancels_the_run(creek):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     child = subprocess.Popen([str(COMMAND), "run", str(creek), "--set", "TotalTime[yr]=200",
                               "--set", "NumberOfSegments=400"], env=env, stderr=subprocess.PIPE, text=True)
-    time.sleep(2)
+    time.sleep(4)  # well into the run, even on a busy machine
     child.send_signal(signal.SIGINT)
     _, err = child.communicate(timeout=30)
     assert child.returncode == 130 and "cancelled" in err

@@ -1,9 +1,9 @@
 """Failures come back as exceptions carrying the model program's own messages, never as the end
 of the interpreter, and a run leaves no file behind."""
 
-import os
 import pathlib
 
+import numpy as np
 import pytest
 
 import rivo
@@ -86,6 +86,10 @@ def test_failed_runs_raise_the_lines_of_the_error_file(fixture, tmp_path, model)
     path.write_bytes((FIXTURES / (fixture + ".st1")).read_bytes())
     assert model.run(path).returncode == 255
     expected = model.error_messages()
+    # The model program closes a diagnosed failure with a line of its own about how its worker
+    # ended; the exception carries the diagnosis.
+    if expected[-1] == "An unhandled exception occurred during model execution.":
+        expected.pop()
     assert expected
 
     with pytest.raises(rivo.RivoError) as raised:
@@ -139,3 +143,14 @@ def test_a_run_leaves_no_file_in_the_working_folder(example, tmp_path, monkeypat
         broken.run()
     assert list(work.iterdir()) == []
     assert not pathlib.Path(example(CREEK)).with_suffix(".ac2").exists()
+
+
+def test_a_conversion_table_in_the_working_folder_changes_nothing(example, tmp_path, monkeypatch):
+    project = rivo.Project.load(example(CREEK))
+    expected = project.run().water(COMPOUND)
+    work = tmp_path / "work"
+    work.mkdir()
+    # rivomdl would read this table first: a day of two days, and no row for m^3/s at all.
+    (work / "halvconv.csv").write_text("From,Factor,To\nyr,730.5,day\nday,2,d\n")
+    monkeypatch.chdir(work)
+    np.testing.assert_array_equal(rivo.Project.load(example(CREEK)).run().water(COMPOUND), expected)

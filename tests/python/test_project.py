@@ -99,7 +99,10 @@ def test_wrong_kinds_of_value_are_refused(creek):
         creek.set("FlowRate", "fast")
     with pytest.raises(TypeError):
         creek.set("NumberOfSegments", 2.5)
+    with pytest.raises(ValueError, match="Constituent Concentrations"):
+        creek.set("ConstituentLoadingType", "Fluxes")
     assert creek.get("FlowRate") == 0.15 and creek.get("NumberOfSegments") == 40
+    assert creek.get("ConstituentLoadingType") == "Constituent Fluxes"
 
 
 def test_lists_and_loadings_are_set_as_arrays(creek):

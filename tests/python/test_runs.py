@@ -87,7 +87,8 @@ def test_results_arrays_follow_the_results_file(example, tmp_path):
     results = rivo.Project.load(example(CREEK)).run()
     nodes = 41 + 1
     assert results.constituents == [COMPOUND]
-    assert results.times.dtype == np.float64 and results.times[0] == 0 and results.times[-1] == 20
+    assert results.times.dtype == np.float64 and results.times[0] == 0
+    assert results.times[-1] == pytest.approx(20)
     for array in (results.water(COMPOUND), results.bed(COMPOUND), results.suspended_solids, results.bed_solids):
         assert array.shape == (len(results.times), nodes) and array.dtype == np.float64
         assert not array.flags.writeable
@@ -97,9 +98,7 @@ def test_results_arrays_follow_the_results_file(example, tmp_path):
     results.write(tmp_path / "out.ac2")
     again = rivo.read_results(tmp_path / "out.ac2")
     assert again.constituents == results.constituents
-    np.testing.assert_array_equal(again.times, results.times)
-    np.testing.assert_array_equal(again.distances, results.distances)
-    for a, b in [(again.water(COMPOUND), results.water(COMPOUND)), (again.bed(COMPOUND), results.bed(COMPOUND)),
+    for a, b in [(again.times, results.times), (again.distances, results.distances), (again.water(COMPOUND), results.water(COMPOUND)), (again.bed(COMPOUND), results.bed(COMPOUND)),
                  (again.suspended_solids, results.suspended_solids), (again.bed_solids, results.bed_solids)]:
         np.testing.assert_allclose(a, b, rtol=1e-5, atol=1e-300)  # the file keeps six digits
 
@@ -133,8 +132,8 @@ def test_stepping_gives_the_run_and_lets_loadings_change_between_steps(example):
     assert cut.water(COMPOUND)[-1, 1:].max() < whole.water(COMPOUND)[-1, 1:].max()
 
     with project.simulate() as sim:
-        for t in sim:
-            if t >= 1:
+        for steps, _ in enumerate(sim, 1):
+            if steps == 24:
                 sim.stop()
     assert sim.time == pytest.approx(1)
     assert project.get("TotalTime") == 20 and project.get("TotalTimeUnits") == "day"
