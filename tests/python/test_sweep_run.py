@@ -13,8 +13,8 @@ import rivo
 from rivo.sweep import make_design, parse_param, sweep
 from rivo.sweep.table import read_table
 from sweep_helpers import (CONSTITUENT, CREEK, DECAY, VOLATILIZATION,  # noqa: F401
-                           bounded_and_quiet, fine_creek, read_csv, rivo_command, rivo_env, run_rivo,
-                           without_wall_time, write_samples)
+                           bounded_and_quiet, fine_creek, read_csv, rivo_command, rivo_env,
+                           run_rivo, without_wall_time, write_samples)
 
 OUTPUTS = "peak,mean,above=0.0005,at=5@1000,at=5@Footbridge,series"
 
