@@ -104,11 +104,13 @@ def main():
         n = args.n
         serial = min(serial_in_process(p) for _ in range(args.repeats))
         print(f"{n} samples, chunks of {p.manifest['chunk_size']}")
-        print(f"serial in process:      {n / serial:8.1f} runs/s  ({1000 * serial / n:.1f} ms a run)")
+        print(f"serial in process:      {n / serial:8.1f} runs/s  "
+              f"({1000 * serial / n:.1f} ms a run)")
         if os.path.exists(args.model):
             m = min(args.process_runs, n)
             seconds = serial_processes(p, os.path.abspath(args.model), m, work)
-            print(f"serial rivomdl loop:    {m / seconds:8.1f} runs/s  ({1000 * seconds / m:.1f} ms a run)")
+            print(f"serial rivomdl loop:    {m / seconds:8.1f} runs/s  "
+                  f"({1000 * seconds / m:.1f} ms a run)")
         rates = {}
         for workers in (1, 2):
             startup, elapsed, busy = on_cluster(p, workers, args.repeats)

@@ -109,7 +109,8 @@ def test_calibration_stays_within_bounds_when_the_best_fit_lies_outside():
     ([0, 1, 2], [5, 5, 5], 1.0, 2.0),
 ], ids=["rise and fall", "never", "crossing inside a step", "always"])
 def test_time_above_threshold_places_crossings_by_interpolation(times, values, threshold, expected):
-    assert _time_above(np.array(times, float), np.array(values, float), threshold) == pytest.approx(expected)
+    above = _time_above(np.array(times, float), np.array(values, float), threshold)
+    assert above == pytest.approx(expected)
 
 
 def test_time_average_weights_unequal_steps():

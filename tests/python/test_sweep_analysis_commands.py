@@ -85,14 +85,18 @@ def test_calibrate_command_reports_and_writes_the_calibrated_project(tmp_path):
     fitted = rivo.Project.load(out)
     assert fitted.get(DECAY.split("[")[0]) == pytest.approx(2.0, rel=0.1)
     residuals = read_csv(tmp_path / "r.csv")
-    assert residuals[0] == ["time", "place", "constituent", "medium", "observed", "fitted", "residual"]
+    assert residuals[0] == ["time", "place", "constituent", "medium", "observed", "fitted",
+                            "residual"]
     assert len(residuals) == len(read_csv(observations))
 
 
+HEADER = "time,location,constituent,medium,value"
+
+
 @pytest.mark.parametrize("lines, message", [
-    (["time,location,constituent,medium,value", "1,Footbridge,Benzo(a)pyrene,air,1"], "not water or bed"),
-    (["time,location,constituent,medium,value", "1,Nowhere,Benzo(a)pyrene,water,1"], "no usage location 'Nowhere'"),
-    (["time,location,constituent,medium,value", "1,Footbridge,Lead,water,1"], "no constituent 'Lead'"),
+    ([HEADER, "1,Footbridge,Benzo(a)pyrene,air,1"], "not water or bed"),
+    ([HEADER, "1,Nowhere,Benzo(a)pyrene,water,1"], "no usage location 'Nowhere'"),
+    ([HEADER, "1,Footbridge,Lead,water,1"], "no constituent 'Lead'"),
     (["time,constituent,medium,value", "1,Benzo(a)pyrene,water,1"], "distance or location"),
 ], ids=["medium", "location", "constituent", "no place"])
 def test_bad_observations_are_refused_before_the_fit(tmp_path, lines, message):

@@ -30,9 +30,9 @@ def cluster(tmp_path_factory):
             assert time.monotonic() < deadline, "dask-scheduler did not start"
             time.sleep(0.1)
         address = json.loads(address_file.read_text())["address"]
-        processes += [subprocess.Popen(["dask-worker", address, "--nthreads", "1", "--nworkers", "1",
-                                        "--no-dashboard", "--local-directory", str(folder / f"w{i}")],
-                                       **quiet) for i in range(2)]
+        processes += [subprocess.Popen(["dask-worker", address, "--nthreads", "1", "--nworkers",
+                                        "1", "--no-dashboard", "--local-directory",
+                                        str(folder / f"w{i}")], **quiet) for i in range(2)]
         with Client(address, timeout="30s") as client:
             client.wait_for_workers(2, timeout=90)
         yield address

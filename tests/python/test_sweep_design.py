@@ -13,7 +13,8 @@ from sweep_helpers import bounded_and_quiet, run_rivo  # noqa: F401 (fixture)
     ("Benzo(a)pyrene.VolatilizationRate [m/day]", "Benzo(a)pyrene.VolatilizationRate", "m/day"),
     ("Mill pond inlet.DownstreamDistance[km]", "Mill pond inlet.DownstreamDistance", "km"),
     ("FlowRate", "FlowRate", None),
-], ids=["constituent", "name with brackets and space before unit", "location with spaces", "no unit"])
+], ids=["constituent", "name with brackets and space before unit", "location with spaces",
+        "no unit"])
 def test_column_names_split_into_name_and_unit(text, name, unit):
     column = parse_column(text)
     assert (column.name, column.unit) == (name, unit)

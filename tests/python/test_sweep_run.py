@@ -12,9 +12,9 @@ import pytest
 import rivo
 from rivo.sweep import make_design, parse_param, sweep
 from rivo.sweep.table import read_table
-from sweep_helpers import (CONSTITUENT, CREEK, DECAY, VOLATILIZATION, bounded_and_quiet,  # noqa: F401
-                           fine_creek, read_csv, rivo_command, rivo_env, run_rivo,
-                           without_wall_time, write_samples)
+from sweep_helpers import (CONSTITUENT, CREEK, DECAY, VOLATILIZATION,  # noqa: F401
+                           bounded_and_quiet, fine_creek, read_csv, rivo_command, rivo_env,
+                           run_rivo, without_wall_time, write_samples)
 
 OUTPUTS = "peak,mean,above=0.0005,at=5@1000,at=5@Footbridge,series"
 
@@ -63,7 +63,8 @@ def test_sweep_gives_each_sample_the_outputs_of_its_own_run(reference):
         assert float(row[f"{CONSTITUENT}.Footbridge.peak_bed[mg/L]"]) == \
             results.bed(CONSTITUENT)[:, node].max()
         mean = np.trapz(water, results.times) / (results.times[-1] - results.times[0])
-        assert float(row[f"{CONSTITUENT}.Footbridge.mean_water[mg/L]"]) == pytest.approx(mean, rel=1e-12)
+        assert float(row[f"{CONSTITUENT}.Footbridge.mean_water[mg/L]"]) == \
+            pytest.approx(mean, rel=1e-12)
         at_1000 = [np.interp(1000.0, results.distances, r) for r in results.water(CONSTITUENT)]
         assert float(row[f"{CONSTITUENT}.water_at_5d_1000m[mg/L]"]) == \
             pytest.approx(np.interp(5.0, results.times, at_1000), rel=1e-12)
@@ -92,8 +93,8 @@ def test_series_file_holds_every_run_by_sample_time_and_node(reference):
 
 def _interrupt(project, samples, out, sig, after_chunks):
     """Start the sweep, wait for `after_chunks` chunk files, send `sig` to its process group."""
-    process = subprocess.Popen(rivo_command("sweep", project, samples, "--outputs", OUTPUTS, "--out", out,
-                                            "--workers", 2, "--chunk-size", 5),
+    process = subprocess.Popen(rivo_command("sweep", project, samples, "--outputs", OUTPUTS,
+                                            "--out", out, "--workers", 2, "--chunk-size", 5),
                                env=rivo_env(), start_new_session=True, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, text=True)
     deadline = time.monotonic() + 120

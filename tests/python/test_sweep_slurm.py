@@ -11,7 +11,8 @@ from rivo.sweep import make_design, parse_param
 
 def run_task(script, k):
     env = dict(rivo_env(), SLURM_ARRAY_TASK_ID=str(k))
-    return subprocess.run(["bash", str(script)], env=env, capture_output=True, text=True, timeout=240)
+    return subprocess.run(["bash", str(script)], env=env, capture_output=True, text=True,
+                          timeout=240)
 
 
 def test_array_tasks_run_by_hand_and_collected_give_the_table_of_a_dask_sweep(tmp_path):
@@ -56,5 +57,6 @@ def test_a_task_beyond_the_array_is_refused(tmp_path):
     samples.write_text(make_design("lhs", params, 4, 1).text())
     run_rivo("sweep", CREEK, samples, "--out", tmp_path / "o", "--chunk-size", 2, "--slurm-script",
              tmp_path / "job.sh")
-    done = run_rivo("sweep", CREEK, samples, "--out", tmp_path / "o", "--chunk-size", 2, "--chunk", 2)
+    done = run_rivo("sweep", CREEK, samples, "--out", tmp_path / "o", "--chunk-size", 2,
+                    "--chunk", 2)
     assert done.returncode == 2 and "chunks 0 to 1" in done.stderr
