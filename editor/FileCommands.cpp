@@ -15,6 +15,7 @@
 #include "editor/ModelProgram.h"
 #include "editor/RecentFileList.h"
 #include "editor/wxMainFrame.h"
+#include "results/SavePathChooser.h"
 
 namespace {
 
@@ -40,20 +41,9 @@ wxString ProjectOfResults(const wxString& resultsPath)
 }
 
 // A bare name typed into the save dialog gets the project extension, so that Open lists the file.
-// The dialog asked about replacing the name as typed; a file under the completed name is asked
-// about here. Empty when the user keeps that file.
 wxString CompletedProjectPath(wxWindow* parent, const wxString& typed)
 {
-    wxFileName name(typed);
-    if (name.HasExt())
-        return typed;
-    name.SetExt("st1");
-    const wxString path = name.GetFullPath();
-    if (wxFileName::Exists(path) &&
-        wxMessageBox(wxString::Format("%s already exists.\nDo you want to replace it?", path),
-                     "Rivo - Save As", wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent) != wxYES)
-        return wxString();
-    return path;
+    return CompletedSavePath(parent, typed, ".st1", "Rivo - Save As");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "results/SavePathChooser.h"
 
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
@@ -28,6 +29,19 @@ SaveDialogStart StartOfSaveDialog(const wxString& projectPath, const wxString& w
     if (!wxFileName::DirExists(start.Folder))
         start.Folder = wxFileName::GetHomeDir();
     return start;
+}
+
+wxString CompletedSavePath(wxWindow* parent, const wxString& typed, const wxString& extension,
+                           const wxString& caption)
+{
+    if (wxFileName(typed).HasExt())
+        return typed;
+    const wxString path = typed + extension;
+    if (wxFileName::Exists(path) &&
+        wxMessageBox(wxString::Format("%s already exists.\nDo you want to replace it?", path), caption,
+                     wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent) != wxYES)
+        return wxString();
+    return path;
 }
 
 SaveChoice DialogSavePathChooser::ChooseSavePath(wxWindow* parent, const wxString& message,

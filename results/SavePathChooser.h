@@ -19,6 +19,12 @@ struct SaveDialogStart {
 };
 SaveDialogStart StartOfSaveDialog(const wxString& projectPath, const wxString& wildcard);
 
+// A name typed without an extension gets `extension` (".csv"). The dialog asked about replacing
+// the name as typed only, so a file under the completed name is asked about here, in a box
+// captioned `caption`. Empty when the user keeps that file.
+wxString CompletedSavePath(wxWindow* parent, const wxString& typed, const wxString& extension,
+                           const wxString& caption);
+
 // Where the results windows ask for a file to save to. The program uses the system's dialog,
 // which asks before replacing a file; tests answer with names of their own.
 class SavePathChooser {

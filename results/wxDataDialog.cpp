@@ -83,11 +83,10 @@ bool wxDataDialog::SaveData()
     SavePathChooser& chooser = hooks_.Chooser ? *hooks_.Chooser : systemDialog;
     const SaveChoice choice = chooser.ChooseSavePath(this, "Select a file name for the image:",
                                                      "Comma Separated Values File (*.csv)|*.csv");
-    if (choice.Path.empty())
+    const wxString path =
+        choice.Path.empty() ? wxString() : CompletedSavePath(this, choice.Path, ".csv", "Rivo - Save Data");
+    if (path.empty())
         return false;
-    wxString path = choice.Path;
-    if (wxFileName(path).GetExt().empty())
-        path += ".csv";
     wxString error;
     if (!WriteFileAtomically(path, TableCsv(*table_, table_->TimeUnits(), table_->LengthUnits()), &error)) {
         wxLogError("The table could not be saved: %s", error);

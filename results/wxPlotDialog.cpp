@@ -252,11 +252,11 @@ bool wxPlotDialog::SaveGraph()
     SavePathChooser& chooser = hooks_.Chooser ? *hooks_.Chooser : systemDialog;
     const SaveChoice choice =
         chooser.ChooseSavePath(this, "Select a file name for the image:", ImageFilter(animate_));
-    if (choice.Path.empty())
+    const wxString extension = FilterExtension(choice.FilterIndex);
+    const wxString path =
+        choice.Path.empty() ? wxString() : CompletedSavePath(this, choice.Path, extension, "Rivo - Save Graph");
+    if (path.empty())
         return false;
-    wxString path = choice.Path;
-    if (wxFileName(path).GetExt().empty())
-        path += FilterExtension(choice.FilterIndex);
 
     wxProgressDialog progress("Model Results", "Saving graph image...", std::max(frames_, 1), this,
                               wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME |

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/grid.h>
+#include <wx/msgdlg.h>
 #include <wx/print.h>
+#include <wx/testing.h>
 
 #include "results/core/ResultsTable.h"
 #include "results/wxDataDialog.h"
@@ -91,6 +93,33 @@ TEST(DataDialogTest, SaveDataWritesTheCsvAndKeepsAnOldFileWhenItCannot)
     EXPECT_FALSE(dialog.SaveData());
     ASSERT_EQ(errors.Messages.size(), 1u);
     EXPECT_NE(errors.Messages[0].find("missing/table.csv"), std::string::npos) << errors.Messages[0];
+}
+
+// The dialog asked about the name as typed; the file under the completed name is asked about
+// before it is replaced.
+TEST(DataDialogTest, ABareNameAsksBeforeReplacingTheFileItCompletesTo)
+{
+    TempDir folder;
+    const auto project = MakeViewedProject();
+    auto saves = std::make_shared<ScriptedSaves>();
+    ResultsViewHooks hooks;
+    hooks.Chooser = saves;
+    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), hooks);
+    WriteTextFile(folder.file("table.csv"), "kept\n");
+
+    bool saved = true;
+    saves->Answer(wxString::FromUTF8(folder.file("table")));
+    wxTEST_DIALOG(saved = dialog.SaveData(),
+                  wxExpectModal<wxMessageDialog>(wxID_NO).Describe("replace table.csv? No"));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadTextFile(folder.file("table.csv")), "kept\n");
+
+    saves->Answer(wxString::FromUTF8(folder.file("table")));
+    wxTEST_DIALOG(saved = dialog.SaveData(),
+                  wxExpectModal<wxMessageDialog>(wxID_YES).Describe("replace table.csv? Yes"));
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(SplitLines(ReadTextFile(folder.file("table.csv")))[0], "Water column values for Benzene (mg/L)");
+    EXPECT_FALSE(FileExists(folder.file("table")));
 }
 
 TEST(DataDialogTest, PrintoutPagesFollowTheTableSize)
