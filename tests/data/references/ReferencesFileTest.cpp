@@ -164,3 +164,31 @@ TEST(ReferencesFile, AFailedWriteIsReportedAndKeepsTheProject)
                                                   wxString::FromUTF8(path) + ": File too large"});
     EXPECT_EQ(ReadTextFile(path), project);
 }
+
+namespace {
+
+// One write of project and references gives the bytes that writing the project and then adding
+// its references to the file gave, for every example project with references of its own.
+TEST(ProjectWithReferences, OneWriteGivesTheBytesOfTwo)
+{
+    for (const char* example : {"creek-sorbing-organic.st1", "river-volatile-solvent.st1",
+                                "stream-metal-loading.st1"}) {
+        SCOPED_TRACE(example);
+        const wxString source = wxString::FromUTF8(SourcePath(std::string("examples/") + example));
+        ModelData project(kEditorDataVersion);
+        ASSERT_TRUE(project.ReadProjectFile(source, false));
+        ReferenceList references;
+        references.ReadReferences(source, false);
+        AddReference(references, 900, "Two  blanks", "A long citation,\twith a tab.");
+        references.AddReferenceField(900, "Time Step", "");
+        TempDir folder;
+        const wxString twice = wxString::FromUTF8(folder.file("twice.st1"));
+        const wxString once = wxString::FromUTF8(folder.file("once.st1"));
+        ASSERT_TRUE(project.WriteProjectFile(twice));
+        ASSERT_TRUE(references.WriteReferences(twice));
+        ASSERT_TRUE(project.WriteProjectFile(once, &references));
+        EXPECT_EQ(ReadTextFile(once.utf8_string()), ReadTextFile(twice.utf8_string()));
+    }
+}
+
+}  // namespace
