@@ -81,7 +81,7 @@ bool wxDataDialog::SaveData()
 {
     DialogSavePathChooser systemDialog(hooks_.ProjectPath);
     SavePathChooser& chooser = hooks_.Chooser ? *hooks_.Chooser : systemDialog;
-    const SaveChoice choice = chooser.ChooseSavePath(this, "Select a file name for the image:",
+    const SaveChoice choice = chooser.ChooseSavePath(this, "Select a file name for the data file:",
                                                      "Comma Separated Values File (*.csv)|*.csv");
     const wxString path =
         choice.Path.empty() ? wxString() : CompletedSavePath(this, choice.Path, ".csv", "Rivo - Save Data");
@@ -99,7 +99,7 @@ void wxDataDialog::PrintData()
 {
     printData_.SetOrientation(wxLANDSCAPE);
     wxPrintDialogData dialogData(printData_);
-    ShowPrintPreview(this, "Demo Print Preview", new wxDataPrintout(*table_, table_->Note()),
+    ShowPrintPreview(this, "Rivo - Print Preview: " + table_->Title(), new wxDataPrintout(*table_, table_->Note()),
                      new wxDataPrintout(*table_, table_->Note()), dialogData);
 }
 

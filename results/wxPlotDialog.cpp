@@ -233,7 +233,7 @@ void wxPlotDialog::Play()
     playing_ = true;
     stopRequested_ = false;
     EnableControls(false);
-    play_->SetLabel("Cancel");
+    play_->SetLabel("Stop");
     for (int frame = 0; frame < frames_; ++frame) {
         ShowFrame(frame);
         wxTheApp->Yield(true);
@@ -276,7 +276,7 @@ bool wxPlotDialog::SaveGraph()
 void wxPlotDialog::PrintGraph()
 {
     wxPrintDialogData dialogData(printData_);
-    ShowPrintPreview(this, "Demo Print Preview", new wxPlotPrintout(folder_.Image(current_)),
+    ShowPrintPreview(this, "Rivo - Print Preview: Graph", new wxPlotPrintout(folder_.Image(current_)),
                      new wxPlotPrintout(folder_.Image(current_)), dialogData);
 }
 

@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -310,6 +311,13 @@ void wxResults::OnAction()
     wxArrayInt chosenEntries;
     c.List->GetSelections(chosenEntries);
     request.Selection.assign(chosenEntries.begin(), chosenEntries.end());
+    if (request.Selection.empty() && !request.Animate) {
+        wxMessageBox(wxString::Format("Select one or more %s in the list, or check \"Animate All\", "
+                                      "to view a plot.",
+                                      request.TimeAxis ? "distances" : "times"),
+                     "Rivo - View Plot", wxOK | wxICON_INFORMATION, this);
+        return;
+    }
     GeneratePlot(this, project_, request, hooks_);
 }
 

@@ -25,6 +25,13 @@ struct Case {
     const char* name;
 };
 
+// The play button, found by its place after the speed field's row: its label changes.
+wxWindow* FindPlayButton(wxWindow* dialog)
+{
+    wxWindow* save = ButtonLabelled(dialog, "Save Graph");
+    return save ? save->GetPrevSibling() : nullptr;
+}
+
 void PrintTo(const Case& c, std::ostream* out)
 {
     *out << c.name;
@@ -97,7 +104,10 @@ TEST_P(ClosingTest, ClosesAsItsOwnButtonDoes)
     // A playing animation stops first, before any frame of the rest is shown.
     int stoppedAt = -1;
     if (c.window == Window::PlayingAnimation) {
-        session.Step("stop it", [&] { return dialog->IsActive() && plot->Playing(); }, close);
+        session.Step("stop it", [&] { return dialog->IsActive() && plot->Playing(); }, [&] {
+            EXPECT_EQ(ButtonLabelled(dialog.get(), "Stop"), FindPlayButton(dialog.get()));
+            close();
+        });
         session.Step("see it stopped", [&] { return !plot->Playing(); }, [&] {
             stoppedAt = plot->CurrentFrame();
             close();

@@ -81,7 +81,7 @@ TEST(DataDialogTest, SaveDataWritesTheCsvAndKeepsAnOldFileWhenItCannot)
 
     saves->Answer(wxString::FromUTF8(folder.file("table")));
     ASSERT_TRUE(dialog.SaveData());
-    EXPECT_EQ(saves->Messages.at(0), "Select a file name for the image:");
+    EXPECT_EQ(saves->Messages.at(0), "Select a file name for the data file:");
     EXPECT_EQ(saves->Wildcards.at(0), "Comma Separated Values File (*.csv)|*.csv");
     const auto lines = SplitLines(ReadTextFile(folder.file("table.csv")));
     ASSERT_EQ(lines.size(), 8u);

@@ -31,7 +31,8 @@ enum class Closing { CloseButton, Escape, CloseBox };
 // Adds the steps that open a preview with `print`, look at it and close it in the given way;
 // `usable` says that the windows below are back as they were.
 void PreviewAndClose(UserSession& session, Closing how, const std::function<wxWindow*()>& print,
-                     const std::function<bool()>& usable, std::vector<wxSize>* sizes = nullptr)
+                     const std::function<bool()>& usable, std::vector<wxSize>* sizes = nullptr,
+                     std::vector<wxString>* titles = nullptr)
 {
     session.Step("press the print button", usable, [print] { ClickOn(print()); });
     // Without a window manager no window takes the input focus by itself.
@@ -40,10 +41,12 @@ void PreviewAndClose(UserSession& session, Closing how, const std::function<wxWi
     session.Step("look at the preview", [] {
         wxPreviewFrame* preview = Shown<wxPreviewFrame>();
         return preview && preview->IsActive();
-    }, [how, sizes] {
+    }, [how, sizes, titles] {
         wxPreviewFrame* preview = Shown<wxPreviewFrame>();
         if (sizes)
             sizes->push_back(preview->GetSize());
+        if (titles)
+            titles->push_back(preview->GetTitle());
         switch (how) {
         case Closing::CloseButton:
             ClickOn(PreviewCloseButton(preview));
@@ -86,8 +89,9 @@ TEST_F(PreviewTest, TablePreviewClosesEveryWayAndTheWindowsStayUsable)
     UserSession session;
     session.Step("see the form", [&] { return form.IsShown(); },
                  [&] { ClickOn(form.Controls().Action); });
+    std::vector<wxString> titles;
     for (const Closing how : {Closing::CloseButton, Closing::Escape, Closing::CloseBox})
-        PreviewAndClose(session, how, print, tableUsable);
+        PreviewAndClose(session, how, print, tableUsable, nullptr, &titles);
     session.Step("close the table", tableUsable,
                  [&] { ClickOn(ButtonLabelled(table(), "Close")); });
     session.Step("leave the form", [&] { return !table() && form.IsShown() && form.IsEnabled(); },
@@ -97,6 +101,8 @@ TEST_F(PreviewTest, TablePreviewClosesEveryWayAndTheWindowsStayUsable)
     EXPECT_TRUE(session.Left().empty());
     EXPECT_FALSE(form.IsShown());
     EXPECT_TRUE(main_->IsEnabled());
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(titles[0], "Rivo - Print Preview: Water column values for Benzene (mg/L)");
 }
 
 TEST_F(PreviewTest, GraphPreviewOpensAtItsSizeEveryTime)

@@ -8,6 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 
 #include "results/ResultsFormControls.h"
 #include "results/wxResults.h"
@@ -28,6 +30,22 @@ std::vector<std::string> Entries(wxChoice* choice)
 {
     return Texts(choice->GetStrings());
 }
+
+// Notes the text of a message box and answers OK.
+class SeeMessage : public wxExpectModalBase<wxMessageDialog, SeeMessage> {
+public:
+    explicit SeeMessage(wxString* shown) : shown_(shown) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        *shown_ = dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString* shown_;
+};
 
 class ResultsFormTest : public testing::Test {
 protected:
@@ -61,6 +79,22 @@ TEST_F(ResultsFormTest, ResizedLargerTheListTakesTheRoomAndSmallerItStopsAtItsFi
     form_->SetSize(wxSize(100, 100));
     Pump(200);
     EXPECT_EQ(form_->GetSize(), fitted);
+}
+
+TEST_F(ResultsFormTest, ViewPlotWithNothingSelectedSaysWhatToSelect)
+{
+    Open();
+    const auto press = [&] {
+        wxCommandEvent pressed(wxEVT_BUTTON, wxID_OK);
+        pressed.SetEventObject(C().Action);
+        C().Action->ProcessWindowEvent(pressed);
+    };
+    wxString shown;
+    wxTEST_DIALOG(press(), SeeMessage(&shown));
+    EXPECT_EQ(shown, "Select one or more times in the list, or check \"Animate All\", to view a plot.");
+    Pick(C().XAxis, "Time");
+    wxTEST_DIALOG(press(), SeeMessage(&shown));
+    EXPECT_EQ(shown, "Select one or more distances in the list, or check \"Animate All\", to view a plot.");
 }
 
 TEST_F(ResultsFormTest, PreparedForGraphsOfTheFirstConstituent)
