@@ -8,6 +8,7 @@ from . import _core
 from .errors import NameError
 
 MEDIA = ("water", "bed", "reach")
+_CLOSURE_TERMS = ("closure", "closure_relative")
 
 #: One print interval's closure for one substance and medium.
 Interval = collections.namedtuple(
@@ -109,6 +110,8 @@ def format_table(balance):
         lines.append("{} (kg)".format(constituent))
         lines.append(header)
         terms = list(dict.fromkeys(t for c, _, t, _ in balance.rows if c == constituent))
+        # The reach's own terms come after the water's closure lines: closures go last.
+        terms.sort(key=lambda term: term in _CLOSURE_TERMS)
         for term in terms:
             cells = [_cell(balance._values.get((constituent, m, term))) for m in MEDIA]
             if term == "closure":
