@@ -3,12 +3,12 @@
 #
 # The layout is fixed because the programs rely on it: each finds the other in its own folder,
 # and its read-only data at ../share/rivo from there (data/ProgramFolder.cpp).
-#   bin/                              rivomdl, rivoui, rivoresults
+#   bin/                              rivomdl, rivoui, rivoresults, rivoverify, rivo
 #   share/rivo/                       halvconv.csv, the help book and its pictures
 #   share/applications/               rivo.desktop
 #   share/mime/packages/              rivo.xml: the .st1 and .ac2 file types
 #   share/icons/hicolor/<size>/       the program and file-type icons
-#   share/man/man1/                   rivomdl.1.gz, rivoui.1.gz, rivoresults.1.gz
+#   share/man/man1/                   rivomdl.1.gz, rivoui.1.gz, rivoresults.1.gz, rivo.1.gz
 #   share/bash-completion/completions/  rivoresults
 #   share/doc/rivo/                   README.md, copyright, changelog.gz, examples/
 set(RIVO_INSTALL_BINDIR bin)
@@ -25,7 +25,8 @@ install(DIRECTORY ${rivo_desktop}/icons/hicolor DESTINATION share/icons)
 # stamp out, so the same page gives the same bytes.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(rivo_compressed)
-foreach(source resources/man/rivomdl.1 resources/man/rivoui.1 resources/man/rivoresults.1 resources/changelog)
+foreach(source resources/man/rivomdl.1 resources/man/rivoui.1 resources/man/rivoresults.1 resources/man/rivo.1
+               resources/changelog)
   get_filename_component(name ${source} NAME)
   set(compressed ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
   add_custom_command(OUTPUT ${compressed}

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <limits>
 #include <pybind11/stl.h>
+#include <wx/filename.h>
 #include <wx/memconf.h>
 
 #include "data/UnitsException.h"
+#include "engine/MassBalance.h"
 #include "engine/Preparation.h"
 #include "engine/RunSize.h"
 #include "engine/Simulation.h"
@@ -183,6 +185,11 @@ double CoreResults::SegmentLength() const
     return project_->SegmentLength;
 }
 
+CoreBalance CoreResults::Balance() const
+{
+    return CoreBalance(balance_, wxFileName(project_->ResultsPath).GetName().utf8_string());
+}
+
 void CoreResults::Write(const std::string& path) const
 {
     py::gil_scoped_release unlocked;
@@ -202,6 +209,7 @@ CoreResults RunProject(const CoreProject& source, const RunRequest& request, py:
 {
     std::shared_ptr<ModelData> project = CopyInputs(source.Data());
     auto observer = std::make_unique<ScriptObserver>(std::move(progress));
+    auto balance = std::make_shared<MassBalance>();
     bool completed = false;
     double engineSeconds = 0.0;
     {
@@ -211,7 +219,7 @@ CoreResults RunProject(const CoreProject& source, const RunRequest& request, py:
         Guarded(capture, [&] {
             const auto store = SettingsStore(request);
             PrepareRun(*project, request, *observer, *store);
-            TimeLoop loop(*project, *observer, false);
+            TimeLoop loop(*project, *observer, false, balance.get());
             loop.Start();
             while (!loop.Finished()) {
                 if (!loop.Step())
@@ -228,17 +236,19 @@ CoreResults RunProject(const CoreProject& source, const RunRequest& request, py:
         throw CoreError{"RunCancelled", {"The run was stopped by its progress callback."}};
     observer->CheckNow(true);
     observer->RaisePending();
-    return CoreResults(project, engineSeconds);
+    return CoreResults(project, balance, engineSeconds);
 }
 
 CoreSimulation::CoreSimulation(const CoreProject& source, const RunRequest& request)
-    : project_(CopyInputs(source.Data())), observer_(std::make_unique<ScriptObserver>(py::none()))
+    : project_(CopyInputs(source.Data())),
+      observer_(std::make_unique<ScriptObserver>(py::none())),
+      balance_(std::make_shared<MassBalance>())
 {
     LogCapture capture;
     Guarded(capture, [&] {
         store_ = SettingsStore(request);
         PrepareRun(*project_, request, *observer_, *store_);
-        loop_ = std::make_unique<TimeLoop>(*project_, *observer_, false);
+        loop_ = std::make_unique<TimeLoop>(*project_, *observer_, false, balance_.get());
         loop_->Start();
     });
 }
@@ -292,7 +302,8 @@ void CoreSimulation::SetLoading(size_t k, py::handle points)
 
 CoreResults CoreSimulation::Results() const
 {
-    return CoreResults(project_);
+    // A snapshot: the budget so far, unchanged by later steps.
+    return CoreResults(project_, std::make_shared<const MassBalance>(*balance_));
 }
 
 py::dict ReadResultsArrays(const std::string& path)

@@ -6,9 +6,11 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include "python/core/CoreBalance.h"
 #include "python/core/CoreProject.h"
 #include "python/core/ScriptObserver.h"
 
+class MassBalance;
 class TimeLoop;
 class wxConfigBase;
 
@@ -22,11 +24,12 @@ struct RunRequest {
     bool allowNegativeLoading = false;
 };
 
-// The outcome of a completed run: the prepared project with its recorded rows.
+// The outcome of a completed run: the prepared project with its recorded rows and its mass budget.
 class CoreResults {
 public:
-    explicit CoreResults(std::shared_ptr<ModelData> project, double engineSeconds = 0.0)
-        : project_(std::move(project)), engineSeconds_(engineSeconds) {}
+    CoreResults(std::shared_ptr<ModelData> project, std::shared_ptr<const MassBalance> balance,
+                double engineSeconds = 0.0)
+        : project_(std::move(project)), balance_(std::move(balance)), engineSeconds_(engineSeconds) {}
 
     // The recorded series as arrays, rows as the results file has them, the initial row first.
     // Each is made when asked for: a script that needs one series pays for no other.
@@ -42,9 +45,12 @@ public:
     CoreProject Used() const { return CoreProject(project_, true); }
     // Time the engine itself took: validation, preparation and the time loop (for benchmarks).
     double EngineSeconds() const { return engineSeconds_; }
+    // The budget under the name the model program gives it (the results file's name).
+    CoreBalance Balance() const;
 
 private:
     std::shared_ptr<ModelData> project_;
+    std::shared_ptr<const MassBalance> balance_;
     double engineSeconds_;
 };
 
@@ -74,6 +80,7 @@ private:
     std::shared_ptr<ModelData> project_;
     std::unique_ptr<ScriptObserver> observer_;
     std::unique_ptr<wxConfigBase> store_;
+    std::shared_ptr<MassBalance> balance_;
     std::unique_ptr<TimeLoop> loop_;
 };
 

@@ -7,7 +7,7 @@
 #include <wx/config.h>
 
 #include "data/UnitsException.h"
-
+#include "engine/BalanceFile.h"
 #include "python/core/CoreError.h"
 #include "python/core/CoreProject.h"
 #include "python/core/CoreRun.h"
@@ -108,7 +108,14 @@ PYBIND11_MODULE(_core, m)
         .def_property_readonly("node_count", &CoreResults::NodeCount)
         .def("write", &CoreResults::Write)
         .def("used", &CoreResults::Used)
-        .def_property_readonly("engine_seconds", &CoreResults::EngineSeconds);
+        .def_property_readonly("engine_seconds", &CoreResults::EngineSeconds)
+        .def("balance", &CoreResults::Balance);
+
+    py::class_<CoreBalance>(m, "Balance")
+        .def("rows", &CoreBalance::Rows)
+        .def("intervals", &CoreBalance::Intervals)
+        .def("csv", &CoreBalance::Csv)
+        .def("intervals_csv", &CoreBalance::IntervalsCsv);
 
     py::class_<CoreSimulation>(m, "Simulation")
         .def(py::init([](const CoreProject& project, const std::map<std::string, double>& settings,
@@ -128,4 +135,6 @@ PYBIND11_MODULE(_core, m)
     m.def("convert", &ConvertWithTable, py::arg("value"), py::arg("from_unit"), py::arg("to_unit"));
     m.def("user_settings", &UserSettings, py::arg("keys"));
     m.def("read_results", &ReadResultsArrays, py::arg("path"));
+    m.def("read_balance", &ReadBalanceRows, py::arg("path"));
+    m.attr("balance_closure_tolerance") = kBalanceClosureTolerance;
 }

@@ -7,12 +7,13 @@
     results.water("Benzene")          # NumPy array, output times x nodes, mg/L
     results.write("creek.ac2")        # the model program's results file
 
-Classes: Project, Results, Settings, Simulation. Functions: read_results. Exceptions: RivoError
+Classes: Project, Results, Balance, Settings, Simulation. Functions: read_results. Exceptions: RivoError
 and its subclasses ProjectFileError, ValidationError, RunError (RunCancelled), UnitError,
 NameError.
 """
 
 from . import _core, _locations
+from .balance import Balance
 from .errors import NameError, ProjectFileError, RivoError, RunCancelled, RunError, UnitError, ValidationError
 from .project import Project
 from .results import Results, read_results
@@ -25,6 +26,6 @@ _core.load_conversion_table(_locations.DATA_FOLDER + "/halvconv.csv")
 PROGRAM_FOLDER = _locations.PROGRAM_FOLDER
 
 __all__ = [
-    "Project", "Results", "Settings", "Simulation", "read_results",
+    "Project", "Results", "Balance", "Settings", "Simulation", "read_results",
     "RivoError", "ProjectFileError", "ValidationError", "RunError", "RunCancelled", "UnitError", "NameError",
 ]

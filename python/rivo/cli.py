@@ -11,6 +11,10 @@ import sys
 
 SUBCOMMANDS = [
     "run",
+    "balance",
+    "verify",
+    "export",
+    "info",
     "design",
     "sweep",
     "collect",
@@ -26,7 +30,7 @@ Use 'rivo COMMAND --help' for the options of a command."""
 
 EPILOG = """\
 exit status: 0 success, 1 failed run, 2 usage error.
-See also: rivomdl(1), rivoui(1); in Python, help('rivo')."""
+See also: rivo(1), rivomdl(1), rivoui(1), rivoresults(1); in Python, help('rivo')."""
 
 
 class UsageError(Exception):

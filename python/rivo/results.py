@@ -6,6 +6,7 @@ import shutil
 import numpy as np
 
 from . import _core
+from .balance import Balance
 from .errors import NameError
 from .settings import Settings
 
@@ -36,13 +37,16 @@ class Results:
     suspended_solids suspended solids, mg/L (times x nodes)
     bed_solids       solids in the bed, mg/L of bulk bed (times x nodes)
     locations        usage location name -> (distance in m, node index)
+    balance          the run's mass budget (a Balance; for a results file the balance file
+                     beside it, None when there is none)
     settings         the numerical settings the run used (a Settings)
     used             the project as the run used it, in model units (read-only Project)
     write(path)      the results file (.ac2), as the model program writes it
     """
 
-    def __init__(self, series, core=None, source=None, used=None):
+    def __init__(self, series, core=None, source=None, used=None, balance=None):
         self._series, self._core, self._source = series, core, source
+        self.balance = balance
         self._made = {}
         self.times = self._readonly(series.times())
         self.constituents = list(series.constituents())
@@ -56,7 +60,7 @@ class Results:
     def _of_run(cls, core):
         from .project import Project
 
-        return cls(core, core=core, used=Project._of(core.used()))
+        return cls(core, core=core, used=Project._of(core.used()), balance=Balance._of_run(core.balance()))
 
     @staticmethod
     def _readonly(array):
@@ -124,15 +128,18 @@ class Results:
 def read_results(path, project=None):
     """Reads a results file (.ac2) into a Results; ``project`` (a Project) names its locations.
 
-    Large files are read straight into arrays. Raises ProjectFileError when the file cannot be
-    read as results.
+    Large files are read straight into arrays. The balance file the model program writes beside
+    it ("<name>.balance.csv") becomes ``balance`` when present. Raises ProjectFileError when the
+    file (or that balance file) cannot be read.
     """
     path = os.fspath(path)
     if not path.lower().endswith(".ac2"):
         from .errors import ProjectFileError
 
         raise ProjectFileError("{} is not a results file (.ac2).".format(path))
-    results = Results(_FileSeries(_core.read_results(path)), source=os.path.abspath(path))
+    balance_path = os.path.splitext(path)[0] + ".balance.csv"
+    balance = Balance.read(balance_path) if os.path.isfile(balance_path) else None
+    results = Results(_FileSeries(_core.read_results(path)), source=os.path.abspath(path), balance=balance)
     if project is not None:
         results.locations = _location_nodes(project, results.segment_length, len(results.distances))
     return results

@@ -22,12 +22,13 @@ TEST(InstalledFiles, EveryPartIsInItsPlace)
 {
     Installation installed;
     for (const char* file :
-         {"bin/rivomdl", "bin/rivoui", "bin/rivoresults", "share/rivo/halvconv.csv", "share/applications/rivo.desktop",
+         {"bin/rivomdl", "bin/rivoui", "bin/rivoresults", "bin/rivoverify", "share/rivo/halvconv.csv", "share/applications/rivo.desktop",
           "share/mime/packages/rivo.xml", "share/icons/hicolor/48x48/apps/rivo.png",
           "share/icons/hicolor/256x256/apps/rivo.png",
           "share/icons/hicolor/32x32/mimetypes/application-x-rivo-project.png",
           "share/icons/hicolor/32x32/mimetypes/application-x-rivo-results.png",
           "share/man/man1/rivomdl.1.gz", "share/man/man1/rivoui.1.gz", "share/man/man1/rivoresults.1.gz",
+          "share/man/man1/rivo.1.gz",
           "share/doc/rivo/copyright",
           "share/doc/rivo/changelog.gz", "share/doc/rivo/examples/stream-metal-loading.st1"})
         EXPECT_TRUE(FileExists(installed.Path(file))) << file;
@@ -35,7 +36,8 @@ TEST(InstalledFiles, EveryPartIsInItsPlace)
     for (const auto& entry : fs::directory_iterator(installed.Path("bin")))
         programs.push_back(entry.path().filename().string());
     std::sort(programs.begin(), programs.end());
-    EXPECT_EQ(programs, (std::vector<std::string>{"rivomdl", "rivoresults", "rivoui"})) << "no test program goes out";
+    EXPECT_EQ(programs, (std::vector<std::string>{"rivo", "rivomdl", "rivoresults", "rivoui", "rivoverify"}))
+        << "no test program goes out";
 }
 
 TEST(InstalledFiles, DesktopEntryIsValidAndOpensBothFileTypesInTheEditor)
@@ -77,7 +79,7 @@ TEST(InstalledFiles, FileTypesBuildIntoAMimeDatabase)
 TEST(InstalledFiles, ManualPagesRenderWithoutWarnings)
 {
     Installation installed;
-    for (const char* program : {"rivomdl", "rivoui", "rivoresults"}) {
+    for (const char* program : {"rivomdl", "rivoui", "rivoresults", "rivo"}) {
         SCOPED_TRACE(program);
         const ProcessResult page = RunTool({"MANWIDTH=80", "LC_ALL=C.UTF-8", "man", "--warnings", "-l",
                                             installed.Path("share/man/man1/" + std::string(program) + ".1.gz")});

@@ -15,8 +15,9 @@ BUILD_DIR = pathlib.Path(os.environ.get("RIVO_BUILD_DIR", MODEL_PROGRAM.parent.p
 @pytest.fixture(scope="module")
 def prefix(tmp_path_factory):
     root = tmp_path_factory.mktemp("prefix")
-    # The install rules of the folders the package needs: itself, the conversion table, rivomdl.
-    for folder in ("python", "resources", "model"):
+    # The install rules of the folders the package needs: itself, the conversion table, rivomdl,
+    # and the programs its commands start.
+    for folder in ("python", "resources", "model", "verify", "results/cli"):
         subprocess.run(["cmake", "-DCMAKE_INSTALL_PREFIX=" + str(root), "-P",
                         str(BUILD_DIR / folder / "cmake_install.cmake")],
                        check=True, capture_output=True)
@@ -42,3 +43,21 @@ def test_the_installed_package_finds_its_data_and_program(prefix, tmp_path):
     package, programs = done.stdout.split()
     assert pathlib.Path(package).is_relative_to(prefix) and pathlib.Path(programs) == prefix / "bin"
     assert (pathlib.Path(programs) / "rivomdl").exists()
+
+
+def test_the_installed_command_starts_the_installed_programs(prefix, example, tmp_path):
+    project = tmp_path / "creek.st1"
+    project.write_bytes(example("creek-sorbing-organic").read_bytes())
+    env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "DISPLAY", "WAYLAND_DISPLAY")}
+
+    def rivo(*args):
+        return subprocess.run([str(prefix / "bin" / "rivo"), *args], cwd=tmp_path, env=env,
+                              capture_output=True, text=True, timeout=600)
+
+    assert rivo("run", "creek.st1").returncode == 0
+    info = rivo("info", "creek.ac2")
+    assert info.returncode == 0 and "Benzo(a)pyrene" in info.stdout, info.stderr
+    table = rivo("export", "table", "creek.ac2", "--constituent", "Benzo(a)pyrene", "--at-time", "20")
+    assert table.returncode == 0 and len(table.stdout.splitlines()) == 1 + 42, table.stderr
+    verify = rivo("verify")
+    assert verify.returncode == 0 and " passed, 0 failed" in verify.stdout, verify.stdout + verify.stderr

@@ -35,12 +35,17 @@ def add_parser(subparsers):
     parser = subparsers.add_parser("run", help=HELP, description=DESCRIPTION, epilog=EPILOG,
                                    formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("project", metavar="PROJECT.st1", help="the project file to run")
-    parser.add_argument("--set", dest="changes", metavar="NAME[UNIT]=VALUE", action="append", default=[],
-                        help="change a value for this run only (repeatable)")
+    add_set_option(parser)
     parser.add_argument("--out", metavar="PATH", help="write the results file here instead")
     parser.add_argument("--allow-negative-loading", action="store_true",
                         help="let negative constituent loadings pass validation (rivomdl's \"1\")")
     parser.add_argument("--quiet", "-q", action="store_true", help="no progress and no closing line")
+
+
+def add_set_option(parser):
+    """The --set option, shared by the commands that run a project."""
+    parser.add_argument("--set", dest="changes", metavar="NAME[UNIT]=VALUE", action="append", default=[],
+                        help="change a value for this run only (repeatable)")
 
 
 def run(args):
@@ -48,8 +53,7 @@ def run(args):
         project = rivo.Project.load(args.project)
     except rivo.ProjectFileError as e:
         return _failed(e)
-    for change in args.changes:
-        _apply(project, change)
+    apply_changes(project, args.changes)
     out = args.out or os.path.splitext(args.project)[0] + ".ac2"
     progress = None if args.quiet or not sys.stderr.isatty() else _Progress()
     try:
@@ -71,13 +75,19 @@ def run(args):
     return 0
 
 
-def _failed(error, progress=None):
+def _failed(error, progress=None, command="run"):
     if progress:
         progress.finish()
     for line in error.messages:
         print(line, file=sys.stderr)
-    print("rivo run: run failed", file=sys.stderr)
+    print("rivo {}: run failed".format(command), file=sys.stderr)
     return 1
+
+
+def apply_changes(project, changes):
+    """Applies --set texts to the project; UsageError for a name, unit or value that does not fit."""
+    for change in changes:
+        _apply(project, change)
 
 
 def _apply(project, change):
