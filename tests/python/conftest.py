@@ -37,6 +37,7 @@ class ModelProgram:
         """Runs the project in a fresh working folder; the completed process."""
         work = self.folder / "work"
         work.mkdir(exist_ok=True)
+        self.last_project = pathlib.Path(project)
         return subprocess.run([str(self.program), str(project), *args], cwd=work, env=self.env(),
                               capture_output=True, text=True, timeout=600)
 
@@ -47,8 +48,9 @@ class ModelProgram:
         return pathlib.Path(project).with_suffix(".ac2").read_bytes()
 
     def error_messages(self):
-        """The messages of the error file, without each line's "<time>: Error: " prefix."""
-        path = self.folder / "model_error.ste"
+        """The messages of the last run's error file (beside its project), without each line's
+        "<time>: Error: " prefix."""
+        path = self.last_project.with_suffix(".ste")
         if not path.exists():
             return []
         return [line.split(": Error: ", 1)[1] for line in path.read_text().splitlines() if ": Error: " in line]

@@ -5,7 +5,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
-#include "results/ResultsTable.h"
+#include "results/core/ResultsTable.h"
 #include "results/wxDataDialog.h"
 #include "results/wxPlotDialog.h"
 #include "results/wxResults.h"
