@@ -26,25 +26,6 @@ wxString ModelProgramPath(const wxString& programFolder)
     return wxFileName(programFolder, "rivomdl").GetFullPath();
 }
 
-// An empty table cell (-1) left in a velocity row would be dropped from its own list alone when
-// the project file is written, shifting the rest of that list against the distances.
-bool VelocityTableComplete(const ModelData& project)
-{
-    const std::vector<double>* lists[] = {&project.VelocityDistances, &project.SettlingVelocities,
-                                          &project.BurialVelocities, &project.ResuspensionVelocities};
-    for (const std::vector<double>* list : lists) {
-        for (size_t row = 0; row < list->size(); ++row) {
-            if ((*list)[row] == -1) {
-                wxLogError("Row %zu of the settling, resuspension and burial velocity table has an "
-                           "empty entry (-1). Fill in or remove that row before running the model.",
-                           row + 1);
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // The model's messages: each line of the run's error file without its "<time>: Error: " prefix,
 // which the framework's own error log puts before every message again. The file is removed.
 std::vector<wxString> ModelMessages(const wxString& projectPath)
@@ -101,7 +82,8 @@ bool ReportModelOutcome(int status, const wxString& projectPath)
 
 bool RunSequence(FrameworkLink& link, ModelData& project, const wxString& programFolder)
 {
-    if (!project.ValidateInput(true, true) || !VelocityTableComplete(project))
+    // Validation also refuses a velocity row with an empty cell, which writing would shift.
+    if (!project.ValidateInput(true, true))
         return false;
     project.SolidsBalanceType = 0;
     const wxString projectPath = link.BasePath() + ".st1";

@@ -57,6 +57,7 @@ TEST_F(RunModelTest, TemporaryRunLeavesTheProjectAndItsResultsAsTheyWere)
     ASSERT_TRUE(frame_->RunModel());
     const std::string before = Read(project);
     const std::string resultsBefore = ReadTextFile(files_.file("creek.ac2"));
+    const std::string balanceBefore = ReadTextFile(files_.file("creek.balance.csv"));
     Type(Find<wxWindow>(kTotalTimeBox), "4");
     ChoiceSeen seen;
     bool succeeded = false;
@@ -70,9 +71,9 @@ TEST_F(RunModelTest, TemporaryRunLeavesTheProjectAndItsResultsAsTheyWere)
               "120.000000,m,7,4.000000,day")
         << "the new total time was run";
     EXPECT_FALSE(InProgram("temp.st1"));
-    // The run's mass balance stays with its results.
+    // The run's mass balance stays with its results; the project keeps its own.
     EXPECT_TRUE(InProgram("temp.balance.csv"));
-    EXPECT_FALSE(FileExists(files_.file("creek.balance.csv")));
+    EXPECT_EQ(ReadTextFile(files_.file("creek.balance.csv")), balanceBefore);
     EXPECT_EQ(frame_->GetTitle(), "Rivo - " + project + "*");
     EXPECT_TRUE(state_->IsModified());
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));

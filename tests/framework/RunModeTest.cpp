@@ -279,8 +279,7 @@ TEST_F(RunModeTest, AnEmptyVelocityEntryIsRefusedBeforeItCouldShiftTheTable)
                                Rec("ResuspensionVelocity", 2, "0", "m/day")}));
     WriteTextFile(base_ + ".wff", UpstreamFlux());
     EXPECT_EQ(Run(), 1);
-    EXPECT_NE(Errors().find("Row 1 of the settling, resuspension and burial velocity table has an "
-                            "empty entry (-1)."),
+    EXPECT_NE(Errors().find("Row 1 of the sedimentation parameters table has no Settling value."),
               std::string::npos)
         << Errors();
     EXPECT_FALSE(FileExists(base_ + ".st1"));

@@ -48,7 +48,7 @@ TEST_P(InstalledExample, RunsFromAnUnrelatedFolderAndWritesNothingIntoTheInstall
     EXPECT_EQ(run.err, "rivomdl: results written to " + results + "\n");
     ASSERT_TRUE(FileExists(results));
     EXPECT_EQ(ReadTextFile(results), ResultsOfTheBuiltModel(shipped));
-    EXPECT_EQ(ReadTextFile(installed.UserData() + "/Rivo/model_error.ste"), "");
+    EXPECT_FALSE(FileExists(installed.Work() + "/" + name + ".ste")) << "a good run has nothing to report";
     EXPECT_EQ(installed.Snapshot(), before);
 }
 
@@ -71,7 +71,8 @@ TEST(InstalledModel, FailureIsReportedInTheUserFolderNotTheInstallation)
 
     const std::string errorFile = installed.UserData() + "/Rivo/model_error.ste";
     EXPECT_EQ(run.exitCode, kExitFailed);
-    EXPECT_EQ(run.err, "rivomdl: run failed, see " + errorFile + "\n");
+    EXPECT_EQ(run.err, "rivomdl: An appropriate data file name was not given.\n"
+                       "rivomdl: run failed, see " + errorFile + "\n");
     ASSERT_TRUE(FileExists(errorFile));
     EXPECT_NE(ReadTextFile(errorFile).find("Error: An appropriate data file name was not given."),
               std::string::npos);

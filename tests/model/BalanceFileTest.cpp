@@ -55,7 +55,7 @@ TEST(BalanceFile, ShippedExamplesCloseToRoundOffInEveryMedium)
                                                        ReadTextFile(SourcePath("examples/" + std::string(name) + ".st1")));
         const ProcessResult result = program.Run({project});
         ASSERT_EQ(result.exitCode, kExitCompleted) << result.err;
-        EXPECT_EQ(ReadTextFile(program.Path("model_error.ste")), "");
+        EXPECT_FALSE(FileExists(ErrorFileFor(project))) << "a run that closes has nothing to report";
         const std::vector<BalanceRow> rows = ReadBalance(program.Path(std::string(name) + ".balance.csv"));
         for (const char* substance : {constituent, "(solids)"})
             for (const char* medium : {"water", "bed", "reach"})
@@ -87,7 +87,7 @@ TEST(BalanceFile, CrossSectionFollowingTheFlowIsWarnedAboutAndTheRunStillComplet
     const std::string project = program.AddProject("area-law.st1", text);
     const ProcessResult result = program.Run({project});
     ASSERT_EQ(result.exitCode, kExitCompleted) << result.err;
-    const std::string errors = ReadTextFile(program.Path("model_error.ste"));
+    const std::string errors = ReadTextFile(ErrorFileFor(project));
     EXPECT_NE(errors.find(": Warning: The mass balance of "), std::string::npos) << errors;
     EXPECT_NE(errors.find(") does not close: "), std::string::npos) << errors;
     EXPECT_NE(errors.find(" kg, "), std::string::npos) << errors;

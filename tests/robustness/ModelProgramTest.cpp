@@ -60,9 +60,9 @@ TEST_P(RefusedRun, FailsWithItsReasonAndWritesNoResults)
     const ProcessResult result = program.Run({project});
 
     EXPECT_EQ(result.exitCode, kExitFailed) << result.err;
-    const std::vector<std::string> messages = program.ErrorMessages();
+    const std::vector<std::string> messages = program.ErrorMessages(ErrorFileFor(project));
     for (const std::string& part : c.says)
-        EXPECT_TRUE(Mentions(messages, part)) << part << "\nin: " << ReadTextFile(program.Path("model_error.ste"));
+        EXPECT_TRUE(Mentions(messages, part)) << part << "\nin: " << ReadTextFile(ErrorFileFor(project));
     EXPECT_FALSE(FileExists(program.Path("refused.ac2")));
 }
 
