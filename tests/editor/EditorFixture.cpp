@@ -14,6 +14,28 @@
 #include "editor/Settings.h"
 #include "tests/support/Files.h"
 
+namespace {
+
+// Hands the frame's questions to a script the frame does not own.
+class ForwardingFileChooser : public FileChooser {
+public:
+    explicit ForwardingFileChooser(FileChooser& script) : script_(script) {}
+    FileChoice ChooseFileToOpen(wxWindow* parent, const wxString& message, const wxString& wildcard) override
+    {
+        return script_.ChooseFileToOpen(parent, message, wildcard);
+    }
+    FileChoice ChooseFileToSave(wxWindow* parent, const wxString& message, const wxString& wildcard,
+                                const wxString& projectPath) override
+    {
+        return script_.ChooseFileToSave(parent, message, wildcard, projectPath);
+    }
+
+private:
+    FileChooser& script_;
+};
+
+}  // namespace
+
 FileChoice ScriptedFileChooser::ChooseFileToOpen(wxWindow*, const wxString& message,
                                                  const wxString&)
 {
@@ -128,9 +150,8 @@ wxMainFrame& EditorFixture::OpenMainWindow(const wxString& programFolder, StartM
 {
     state_ = std::make_unique<EditorState>(programFolder, mode, framework);
     frame_ = new wxMainFrame(*state_, false);
-    auto chooser = std::make_unique<ScriptedFileChooser>();
-    chooser_ = chooser.get();
-    frame_->SetFileChooser(std::move(chooser));
+    chooser_ = scripts_.emplace_back(std::make_unique<ScriptedFileChooser>()).get();
+    frame_->SetFileChooser(std::make_unique<ForwardingFileChooser>(*chooser_));
     state_->SetModified(false);
     frame_->Show();
     Pump();

@@ -133,6 +133,9 @@ protected:
     ScriptedFileChooser* chooser_ = nullptr;
 
 private:
+    // The frame owns the chooser it is given and may be destroyed within a test (Close), while
+    // the test still reads what was asked: the scripts live as long as the fixture.
+    std::vector<std::unique_ptr<ScriptedFileChooser>> scripts_;
     class UnexpectedDialogs;
     class ErrorLog;
 
