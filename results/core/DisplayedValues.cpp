@@ -1,7 +1,6 @@
 #include "results/core/DisplayedValues.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/ModelData.h"
 #include "engine/Partitioning.h"
@@ -100,22 +99,3 @@ double DisplayedValues::Value(size_t time, size_t node) const
     return PoreWaterRatio(coefficients_.Sediment, solids, porosity_) * stored;
 }
 
-double DisplayedValues::Maximum() const
-{
-    double maximum = 0.0;
-    for (size_t t = 0; t < rows_; ++t)
-        for (size_t i = 0; i < columns_; ++i)
-            if (const double value = Value(t, i); std::isfinite(value))
-                maximum = std::max(maximum, value);
-    return maximum;
-}
-
-double DisplayedValues::Minimum() const
-{
-    double minimum = 0.0;
-    for (size_t t = 0; t < rows_; ++t)
-        for (size_t i = 0; i < columns_; ++i)
-            if (const double value = Value(t, i); std::isfinite(value))
-                minimum = std::min(minimum, value);
-    return minimum;
-}

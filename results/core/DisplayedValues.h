@@ -40,10 +40,6 @@ public:
     size_t Rows() const { return rows_; }
     size_t Columns() const { return columns_; }
     double Value(size_t time, size_t node) const;
-    // The largest finite value of the whole series, at least 0.
-    double Maximum() const;
-    // The smallest finite value of the whole series, at most 0.
-    double Minimum() const;
 
 private:
     void Choose(const ModelData& project);
