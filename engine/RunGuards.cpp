@@ -4,11 +4,13 @@
 
 #include "engine/RunGuards.h"
 
+#include <climits>
 #include <cmath>
 
 #include "data/ModelData.h"
 #include "engine/Hydraulics.h"
 #include "engine/RunObserver.h"
+#include "engine/RunSize.h"
 
 namespace {
 
@@ -47,6 +49,13 @@ bool CheckSegmentation(const ModelData& project, RunObserver& observer)
 {
     if (project.NumberOfSegments >= 2 && IsPositiveFinite(project.SegmentLength))
         return true;
+    // Preparation leaves 0 for a count beyond the integer the reach's segments are counted in.
+    if (project.NumberOfSegments == 0 && PreparedSegmentCount(project) > INT_MAX) {
+        observer.NotifyMessage(wxString::Format("%s are more than a run can hold (at most %i).",
+                                                GivenSegments(project),
+                                                project.EnterNumberOfSegments ? INT_MAX - 1 : INT_MAX));
+        return false;
+    }
     observer.NotifyMessage(wxString::Format(
         "Number of segments = %i, segment length = %G m: the reach needs at least 2 segments of positive length.",
         project.NumberOfSegments, project.SegmentLength));

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "data/ModelData.h"
 #include "engine/MatrixDump.h"
@@ -19,22 +20,63 @@ namespace {
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
 // Beyond 2^52 steps, adding the step to the time no longer changes it reliably.
 constexpr double kMostSteps = 4503599627370496.0;
-// Arrays of N doubles: per constituent its state, partitioning and tridiagonal system; per
-// project the solids state, the three velocities and the solids system.
-constexpr double kArraysPerConstituent = 12;
-constexpr double kArraysPerProject = 10;
-// matrix.txt holds a dense N x N matrix; a zero takes two characters, the least any entry takes.
+constexpr double kDouble = sizeof(double);
+
+// Doubles held per segment for the whole run. The project: the solids state (three arrays), the
+// three velocities, the table velocities (three), the two rows being recorded, the solids system
+// (four) and the solver's workspace.
+constexpr double kDoublesPerSegment = 3 + 3 + 3 + 2 + 4 + 1;
+// Per constituent: the state and its fractions (eight arrays), the plain system (four), the bed's
+// gathered balances (twelve values and a start).
+constexpr double kDoublesPerConstituentSegment = 8 + 4 + 13;
+// The factorised rows (six weights each) with their losses, source weights and sources.
+constexpr double kFactoredDoubles = 6 + 3;
+// The bed's results: one array, or the adaptive step's five candidates.
+constexpr double kBedResultDoubles = 1;
+constexpr double kAdaptiveBedResultDoubles = 5;
+// A recorded row is an allocation of its own, with a vector in the series that holds it.
+constexpr double kRowOverheadBytes = 16 + 3 * kDouble;
+// The results text goes through a buffer of 8 MiB, grown to the longest row where that is longer;
+// a number with its comma takes at most 25 characters.
+constexpr double kResultsBufferBytes = 8 << 20;
+constexpr double kResultsCharactersPerValue = 25;
+// matrix.txt holds a dense N x N matrix and is built in memory as text; a zero takes two
+// characters, the least any entry takes. Each row's place in the text is kept (four counts).
 constexpr double kDumpBytesPerEntry = 2;
+constexpr double kDumpBytesPerRow = 4 * 8;
 
 double RecordedRows(const ModelData& project, double steps)
 {
-    // Between two rows the time moves on by at most the interval and one step; the last step
-    // is always recorded.
     const bool everyStep = project.AutoPrint && project.AdaptiveSed == 0;
     const double interval = project.PrintInterval;
     if (everyStep || !(interval > 0))
         return steps;
-    return std::min(steps, std::floor(project.TotalTime / (interval + project.BaseTimeStep)) + 1);
+    // A row is recorded at the first step, then at the first step that reaches the print time,
+    // and always at the last.
+    const double stepsPerRow = std::max(1.0, std::ceil(interval / project.BaseTimeStep));
+    return std::min(steps, std::ceil(steps / stepsPerRow) + 1);
+}
+
+double ArrayBytes(const ModelData& project, double segments, bool dumpWanted)
+{
+    const bool adaptive = project.AdaptiveSed == 1;
+    const double perConstituent = kDoublesPerConstituentSegment + (dumpWanted ? 0 : kFactoredDoubles)
+                                  + (adaptive ? kAdaptiveBedResultDoubles : kBedResultDoubles);
+    const double constituents = static_cast<double>(project.Constituents.size());
+    return segments * kDouble * (kDoublesPerSegment + constituents * perConstituent);
+}
+
+double RowBytes(const ModelData& project, double segments, double rows)
+{
+    // Water and bed rows of every constituent and of the solids, of N + 1 values each, and a time.
+    const double series = 2.0 * static_cast<double>(project.Constituents.size()) + 2;
+    return rows * (series * ((segments + 1) * kDouble + kRowOverheadBytes) + kDouble);
+}
+
+double ResultsTextBytes(double segments)
+{
+    const double longestRow = (2 * (segments + 1) + 1) * kResultsCharactersPerValue + 2;
+    return kResultsBufferBytes + (longestRow > kResultsBufferBytes ? longestRow : 0);
 }
 
 // "%.1f GB" and the like.
@@ -78,6 +120,21 @@ double FreeDiskBytes(const char* folder)
     return static_cast<double>(disk.f_bavail) * static_cast<double>(disk.f_frsize);
 }
 
+struct ProcessSizes {
+    double virtualBytes = 0, dataBytes = 0;
+};
+
+// The process's address space and its data (heap, anonymous maps and stacks) now.
+ProcessSizes HeldNow()
+{
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0, shared = 0, text = 0, library = 0, data = 0;
+    if (!(statm >> size >> resident >> shared >> text >> library >> data))
+        return {};
+    const double page = static_cast<double>(sysconf(_SC_PAGESIZE));
+    return {size * page, data * page};
+}
+
 double FileBytes(const char* path)
 {
     struct stat status{};
@@ -86,28 +143,49 @@ double FileBytes(const char* path)
 
 }  // namespace
 
+double PreparedSegmentCount(const ModelData& project)
+{
+    if (project.NumberOfSegments > 0)
+        return project.NumberOfSegments;
+    // The reach holds one segment more than the count given; with a length given, a part of a
+    // segment counts as one.
+    const double quotient = project.ReachLength / project.SegmentLength;
+    if (!(quotient >= 0 && quotient < kInfinite))
+        return 0;
+    return project.EnterNumberOfSegments ? std::round(quotient) : std::ceil(quotient);
+}
+
+wxString GivenSegments(const ModelData& project)
+{
+    const double prepared = PreparedSegmentCount(project);
+    if (project.EnterNumberOfSegments)
+        return wxString::Format("%.0f segments", std::max(prepared - 1, 0.0));
+    return wxString::Format("%.0f segments of %G m", prepared, project.SegmentLength);
+}
+
 RunSize EstimateRunSize(const ModelData& project, bool dumpWanted)
 {
     RunSize size;
-    const double segments = project.NumberOfSegments;
-    const double constituents = static_cast<double>(project.Constituents.size());
+    const double segments = size.segments = PreparedSegmentCount(project);
     size.steps = std::ceil(project.TotalTime / project.BaseTimeStep);
     size.recordedRows = RecordedRows(project, size.steps);
-    const double arrays = segments * 8 * (kArraysPerConstituent * constituents + kArraysPerProject);
-    const double rows = size.recordedRows * (segments + 1) * 8 * (2 * constituents + 2);
     size.dumpBytes = dumpWanted ? kDumpBytesPerEntry * segments * segments : 0.0;
-    // The record is built as text in memory before it is written.
-    size.memoryBytes = arrays + rows + size.dumpBytes;
+    const double dumpText = dumpWanted ? size.dumpBytes + kDumpBytesPerRow * segments : 0.0;
+    size.memoryBytes = ArrayBytes(project, segments, dumpWanted) + RowBytes(project, segments, size.recordedRows)
+                       + ResultsTextBytes(segments) + dumpText;
     return size;
 }
 
 RunLimits SystemRunLimits()
 {
+    // What the process holds now is already taken from the available memory, but counts
+    // against its own limits.
+    const ProcessSizes held = HeldNow();
     const double memory = MeminfoBytes("MemAvailable") + MeminfoBytes("SwapFree");
-    const double ownLimit = std::min(LimitBytes(RLIMIT_AS), LimitBytes(RLIMIT_DATA));
+    const double ownLimit = std::min(LimitBytes(RLIMIT_AS) - held.virtualBytes, LimitBytes(RLIMIT_DATA) - held.dataBytes);
     // The record replaces the one an earlier run left, so that file's room counts as free.
     const double disk = FreeDiskBytes(".") + FileBytes("matrix.txt");
-    return {std::min(memory, ownLimit), disk, MatrixDumpWanted()};
+    return {std::max(0.0, std::min(memory, ownLimit)), disk, MatrixDumpWanted()};
 }
 
 bool CheckRunFits(const ModelData& project, RunObserver& observer, const RunLimits& limits)
@@ -122,16 +200,17 @@ bool CheckRunFits(const ModelData& project, RunObserver& observer, const RunLimi
     }
     if (!(size.memoryBytes <= limits.memoryBytes)) {
         observer.NotifyMessage(wxString::Format(
-            "The run needs at least %s of memory, but %s are available: %i segments, %lu constituents, "
-            "%G recorded rows%s.", Bytes(size.memoryBytes), Bytes(limits.memoryBytes), project.NumberOfSegments,
-            static_cast<unsigned long>(project.Constituents.size()), size.recordedRows,
+            "The run needs about %s of memory, but %s are available: %s, %lu constituents, a total time of %G days "
+            "in steps of %G days, %G recorded rows%s.", Bytes(size.memoryBytes), Bytes(limits.memoryBytes),
+            GivenSegments(project), static_cast<unsigned long>(project.Constituents.size()), project.TotalTime,
+            project.BaseTimeStep, size.recordedRows,
             limits.dumpWanted ? wxString(", and the text of matrix.txt") : wxString()));
         return false;
     }
     if (limits.dumpWanted && !(size.dumpBytes <= limits.dumpDiskBytes)) {
         observer.NotifyMessage(wxString::Format(
-            "matrix.txt for %i segments needs at least %s of disk space, but %s are free in the current "
-            "folder. Set RIVO_MATRIX_DUMP=0 to run without it.", project.NumberOfSegments,
+            "matrix.txt for %s needs at least %s of disk space, but %s are free in the current "
+            "folder. Set RIVO_MATRIX_DUMP=0 to run without it.", GivenSegments(project),
             Bytes(size.dumpBytes), Bytes(limits.dumpDiskBytes)));
         return false;
     }

@@ -43,7 +43,9 @@ std::vector<Refusal> Refusals()
         {"constituent_name_with_a_line_break", WithElement(small, "ConstituentName", "Tracer&#10;Two"),
          {"contains a line break"}},
         {"a_billion_segments", WithElement(small, "NumberOfSegments", "1000000000"),
-         {"The run needs at least", "1000000001 segments"}},
+         {"The run needs about", "1000000000 segments, 1 constituents, a total time of 2 days in steps of 0.25 days"}},
+        {"the_most_segments_an_integer_holds", WithElement(small, "NumberOfSegments", "2147483647"),
+         {"2147483647 segments are more than a run can hold (at most 2147483646)."}},
         {"total_time_of_1e308_days", WithElement(small, "TotalTime", "1e308"),
          {"A total time of 1E+308 days"}},
     };

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 
 #include "data/ModelData.h"
+#include "engine/PrintSchedule.h"
 #include "engine/RunObserver.h"
 #include "engine/RunSize.h"
 
@@ -29,6 +30,8 @@ std::unique_ptr<ModelData> Prepared(int segments, int constituents, double total
 {
     wxLogNull noConversionTable;
     auto project = std::make_unique<ModelData>();
+    // The segment length given: the count is the prepared one.
+    project->EnterNumberOfSegments = false;
     project->NumberOfSegments = segments;
     project->SegmentLength = 10;
     project->TotalTime = totalDays;
@@ -70,7 +73,7 @@ const SizeCase kCases[] = {
      {"needs at least 18.7 GB", "and the text of matrix.txt"}},
     {"without_the_matrix_it_fits", 100000, 1, 10, 1, kAsIs, {16 * kGB, kUnknown, false}, {}},
     {"matrix_beyond_the_free_disk", 20000, 1, 10, 1, kAsIs, {21 * kGB, 0.5 * kGB, true},
-     {"matrix.txt for 20000 segments needs at least 762.9 MB of disk space, but 512.0 MB are free",
+     {"matrix.txt for 20000 segments of 10 m needs at least 762.9 MB of disk space, but 512.0 MB are free",
       "RIVO_MATRIX_DUMP=0"}},
     {"time_of_1e308_days", 10, 1, 1e308, 1, kAsIs, {21 * kGB, kUnknown, false},
      {"A total time of 1E+308 days in steps of 1 days takes more steps (1E+308)"}},
@@ -95,16 +98,49 @@ TEST_P(RunSizeCheck, RefusesWhatCannotFitAndNamesTheSizes)
 INSTANTIATE_TEST_SUITE_P(Runs, RunSizeCheck, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(RunSizeEstimate, CountsArraysRowsAndTheMatrixText)
+TEST(RunSizeEstimate, CountsStepsAndTheMatrixText)
 {
     auto project = Prepared(1000, 3, 20, 2);
     const RunSize size = EstimateRunSize(*project, true);
     EXPECT_EQ(size.steps, 10);
     EXPECT_EQ(size.recordedRows, 10);
     EXPECT_EQ(size.dumpBytes, 2.0 * 1000 * 1000);
-    const double arrays = 1000 * 8 * (12 * 3 + 10);
-    const double rows = 10 * 1001 * 8 * (2 * 3 + 2);
-    EXPECT_EQ(size.memoryBytes, arrays + rows + size.dumpBytes);
+    EXPECT_GT(size.memoryBytes, EstimateRunSize(*project, false).memoryBytes + size.dumpBytes);
+}
+
+// The rows the print schedule records, step by step, against the estimate's count.
+TEST(RunSizeEstimate, RecordedRowsAreThoseThePrintScheduleRecords)
+{
+    struct Interval {
+        double totalDays, stepDays;
+        float printDays;
+    };
+    for (const Interval& c : {Interval{100, 1, 1}, Interval{100, 1, 4}, Interval{100, 0.25, 1}, Interval{10, 1, 2.5f},
+                              Interval{7, 0.5, 100}, Interval{1000, 0.1f, 0.3f}}) {
+        auto project = Prepared(100, 1, c.totalDays, c.stepDays);
+        project->AutoPrint = false;
+        project->PrintInterval = c.printDays;
+        PrintSchedule schedule(false, 0, c.printDays, c.totalDays);
+        double rows = 0;
+        for (double t = c.stepDays; t - c.stepDays < c.totalDays; t += c.stepDays)
+            rows += schedule.PrintAt(t) ? 1 : 0;
+        EXPECT_NEAR(EstimateRunSize(*project, false).recordedRows, rows, 1)
+            << c.totalDays << " days in steps of " << c.stepDays << ", a row every " << c.printDays;
+    }
+}
+
+TEST(RunSizeEstimate, CountsSegmentsBeyondTheProjectsInteger)
+{
+    auto project = Prepared(0, 1, 10, 1);
+    project->EnterNumberOfSegments = true;
+    project->SegmentLength = 1000.0 / 2147483647;
+    project->ReachLength = 1000 + project->SegmentLength;
+    EXPECT_EQ(PreparedSegmentCount(*project), 2147483648.0);
+    EXPECT_EQ(GivenSegments(*project), "2147483647 segments");
+    project->EnterNumberOfSegments = false;
+    project->SegmentLength = 0.5;
+    project->ReachLength = 4294967296.25;
+    EXPECT_EQ(GivenSegments(*project), "8589934593 segments of 0.5 m");
 }
 
 }  // namespace

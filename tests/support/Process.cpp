@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -76,9 +77,11 @@ bool ChildProcess::Running()
     if (pid_ <= 0 || status_ >= 0)
         return false;
     int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) != pid_)
+    rusage usage{};
+    if (wait4(pid_, &status, WNOHANG, &usage) != pid_)
         return true;
     status_ = status;
+    peakResidentKiB_ = usage.ru_maxrss;
     return false;
 }
 

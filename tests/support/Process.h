@@ -27,10 +27,14 @@ public:
     int Wait(double timeoutSeconds = 120);
     std::string Stdout() const;
     std::string Stderr() const;
+    // The child's peak resident size once it has ended (the kernel's account: at least what the
+    // parent held when it forked).
+    long PeakResidentKiB() const { return peakResidentKiB_; }
 
 private:
     pid_t pid_ = -1;
     int status_ = -1;
+    long peakResidentKiB_ = 0;
     std::string outPath_;
     std::string errPath_;
 };
