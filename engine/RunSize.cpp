@@ -13,6 +13,7 @@
 
 #include "data/ModelData.h"
 #include "engine/MatrixDump.h"
+#include "engine/PrintSchedule.h"
 #include "engine/RunObserver.h"
 
 namespace {
@@ -23,14 +24,18 @@ constexpr double kMostSteps = 4503599627370496.0;
 constexpr double kDouble = sizeof(double);
 
 // Doubles held per segment for the whole run. The project: the solids state (three arrays), the
-// three velocities, the table velocities (three), the two rows being recorded, the solids system
-// (four) and the solver's workspace.
-constexpr double kDoublesPerSegment = 3 + 3 + 3 + 2 + 4 + 1;
-// Per constituent: the state and its fractions (eight arrays), the plain system (four), the bed's
-// gathered balances (twelve values and a start).
-constexpr double kDoublesPerConstituentSegment = 8 + 4 + 13;
-// The factorised rows (six weights each) with their losses, source weights and sources.
+// three velocities, the table velocities (three), the two rows being recorded.
+constexpr double kDoublesPerSegment = 3 + 3 + 3 + 2;
+// Transported solids: their system (four arrays) and the solver's workspace.
+constexpr double kTransportedSolidsDoubles = 4 + 1;
+// Per constituent: the state and its fractions (eight arrays) and the bed's gathered balances
+// (twelve values and a start), which an inert bed gives back after its first step, when the run
+// is far from its peak.
+constexpr double kDoublesPerConstituentSegment = 8 + 13;
+// The rows of a step: factorised (six weights each, with losses, source weights and sources),
+// or, while matrix.txt is written, the plain system (four arrays) and the workspace.
 constexpr double kFactoredDoubles = 6 + 3;
+constexpr double kPlainDoubles = 4 + 1;
 // The bed's results: one array, or the adaptive step's five candidates.
 constexpr double kBedResultDoubles = 1;
 constexpr double kAdaptiveBedResultDoubles = 5;
@@ -45,25 +50,39 @@ constexpr double kResultsCharactersPerValue = 25;
 constexpr double kDumpBytesPerEntry = 2;
 constexpr double kDumpBytesPerRow = 4 * 8;
 
+// Up to this many steps the print schedule is followed step by step: its single-precision print
+// time makes the spacing of rows drift from the interval.
+constexpr double kStepsFollowed = 1e7;
+
 double RecordedRows(const ModelData& project, double steps)
 {
     const bool everyStep = project.AutoPrint && project.AdaptiveSed == 0;
     const double interval = project.PrintInterval;
     if (everyStep || !(interval > 0))
         return steps;
-    // A row is recorded at the first step, then at the first step that reaches the print time,
-    // and always at the last.
-    const double stepsPerRow = std::max(1.0, std::ceil(interval / project.BaseTimeStep));
+    if (project.AdaptiveSed == 0 && steps <= kStepsFollowed) {
+        PrintSchedule schedule(project.AutoPrint, project.AdaptiveSed, project.PrintInterval, project.TotalTime);
+        double rows = 0;
+        for (double t = 0; t < project.TotalTime;) {
+            t = t + project.BaseTimeStep;
+            rows += schedule.PrintAt(t) ? 1 : 0;
+        }
+        return rows;
+    }
+    // A row at the first step, then at the first step that reaches the print time, and at the last.
+    const double quotient = interval / project.BaseTimeStep;
+    const double stepsPerRow = std::max(1.0, std::ceil(quotient * (1 - 1e-6)));
     return std::min(steps, std::ceil(steps / stepsPerRow) + 1);
 }
 
 double ArrayBytes(const ModelData& project, double segments, bool dumpWanted)
 {
     const bool adaptive = project.AdaptiveSed == 1;
-    const double perConstituent = kDoublesPerConstituentSegment + (dumpWanted ? 0 : kFactoredDoubles)
+    const double perConstituent = kDoublesPerConstituentSegment + (dumpWanted ? kPlainDoubles : kFactoredDoubles)
                                   + (adaptive ? kAdaptiveBedResultDoubles : kBedResultDoubles);
+    const double perSegment = kDoublesPerSegment + (project.SolidsBalanceType == 1 ? kTransportedSolidsDoubles : 0);
     const double constituents = static_cast<double>(project.Constituents.size());
-    return segments * kDouble * (kDoublesPerSegment + constituents * perConstituent);
+    return segments * kDouble * (perSegment + constituents * perConstituent);
 }
 
 double RowBytes(const ModelData& project, double segments, double rows)

@@ -90,6 +90,12 @@ void BedSweep::Advance(const std::vector<double>& from, std::vector<double>& to,
         to[flat] = AdvanceBed(segments_[flat], from[flat], stepDays, rungeKutta_);
 }
 
+void BedSweep::Release()
+{
+    segments_ = {};
+    start_ = {};
+}
+
 void BedSweep::Scatter(const std::vector<double>& values, ModelData& project) const
 {
     size_t flat = 0;

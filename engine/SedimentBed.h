@@ -49,6 +49,8 @@ public:
 
     // Copies flat bed values into NewBedConcentration of every constituent.
     void Scatter(const std::vector<double>& values, ModelData& project) const;
+    // Gives back the memory of the balances; the next Gather builds them again.
+    void Release();
 
     const std::vector<double>& Start() const { return start_; }
     const std::vector<BedSegment>& Segments() const { return segments_; }

@@ -139,6 +139,11 @@ bool TimeLoop::Step()
 
     if (accountant_)
         accountant_->Step(t, numbers_, bedTakeOver_ != BedTakeOver::Keep);
+    // An inert bed is swept once; while it stays inert its balances are not needed again.
+    if (bedTakeOver_ == BedTakeOver::Copy) {
+        bedSweep_.Release();
+        bedValues_ = {};
+    }
 
     timeDays_ = t + project_.TimeStep;
     const bool print = schedule_.PrintAt(timeDays_);

@@ -25,11 +25,8 @@ WaterColumn::WaterColumn(ModelData& project, Hydraulics& hydraulics, Loadings& l
     settings_.thetaDispersion = project.DispersionParameter;
     settings_.thetaOther = project.OtherParameter;
     settings_.scheme = project.AdvectionScheme;
-    const size_t segments = static_cast<size_t>(project.NumberOfSegments);
+    // The plain systems are sized when first built: the factorised rows never use them.
     constituentSystems_.resize(project.Constituents.size());
-    for (TridiagonalSystem& system : constituentSystems_)
-        system.Resize(segments);
-    solidsSystem_.Resize(segments);
     boundaryAtStart_.resize(project.Constituents.size());
     boundaryAtEnd_.resize(project.Constituents.size());
 }
@@ -98,14 +95,17 @@ void WaterColumn::BuildPlainRows(size_t k, double timeDays, double depthM, const
     const double kv = transfer_.Volatilization(timeDays, k);
     const double vd = transfer_.MassTransfer(timeDays, k);
     const size_t segments = static_cast<size_t>(project_.NumberOfSegments);
+    TridiagonalSystem& system = constituentSystems_[k];
+    if (system.Size() != segments)
+        system.Resize(segments);
     for (size_t i = 0; i < segments; ++i) {
         const double fd = c.DissolvedFractionWater[i], fp = c.ParticulateFractionWater[i];
         const double loss = (kv / depthM + vd / depthM + c.DecayRateInWaterDissolved) * fd
                             + (project_.SettlingVelocity[i] / depthM + c.DecayRateInWaterParticulate) * fp;
         const double source =
             (project_.ResuspensionVelocity[i] + vd * c.PoreWaterRatio[i]) * c.NewBedConcentration[i] / depthM;
-        BuildTransportRow(constituentSystems_[k], i, c.WaterConcentration, boundaryAtStart_[k], boundaryAtEnd_[k],
-                          loss, source, numbers, settings_);
+        BuildTransportRow(system, i, c.WaterConcentration, boundaryAtStart_[k], boundaryAtEnd_[k], loss, source,
+                          numbers, settings_);
     }
 }
 
@@ -158,6 +158,8 @@ bool WaterColumn::AdvanceSolids(double timeDays, const StepNumbers& numbers, Run
     const double atEnd = solidsAtEnd_ = loadings_.BoundarySolids(timeDays + numbers.timeStepDays);
     const double depthM = hydraulics_.DepthM(timeDays);
     const size_t segments = static_cast<size_t>(project_.NumberOfSegments);
+    if (solidsSystem_.Size() != segments)
+        solidsSystem_.Resize(segments);
     for (size_t i = 0; i < segments; ++i) {
         if (!CheckVelocities(project_, i, tableVelocities_[i], observer))
             return false;

@@ -96,6 +96,8 @@ TEST_P(MeasuredRunSize, EstimateIsWithinAFifthOfThePeak)
     const double estimate = base + EstimatedBytes(project, c.matrixDump);
     const double peak = MeasuredPeakBytes(program, project, c.matrixDump);
 
+    RecordProperty("estimate_mib", std::to_string(estimate / 1048576));
+    RecordProperty("peak_mib", std::to_string(peak / 1048576));
     // The run itself must dominate, or any estimate would pass.
     EXPECT_GT(peak, 2 * base) << "peak " << peak / 1048576 << " MiB, base " << base / 1048576 << " MiB";
     EXPECT_LE(std::fabs(estimate - peak), 0.2 * peak)

@@ -59,10 +59,10 @@ const auto kAsIs = [](ModelData&) {};
 const SizeCase kCases[] = {
     {"small_run_fits", 100, 2, 10, 1, kAsIs, {1 * kGB, 1 * kGB, true}, {}},
     {"hundred_million_segments", 100000000, 1, 10, 1, kAsIs, {21 * kGB, kUnknown, false},
-     {"The run needs at least 46.2 GB of memory, but 21.0 GB are available", "100000000 segments",
+     {"The run needs about 65.8 GB of memory, but 21.0 GB are available", "100000000 segments",
       "1 constituents", "10 recorded rows"}},
     {"rows_of_every_step", 1000, 1, 1e8, 1, kAsIs, {21 * kGB, kUnknown, false},
-     {"needs at least 2.9 TB", "1E+08 recorded rows"}},
+     {"needs about 2.9 TB", "1E+08 recorded rows"}},
     {"adaptive_step_records_a_thousand_rows", 1000, 1, 1e8, 1,
      [](ModelData& p) {
          p.AdaptiveSed = 1;
@@ -70,7 +70,7 @@ const SizeCase kCases[] = {
      },
      {21 * kGB, kUnknown, false}, {}},
     {"matrix_text_is_held_in_memory", 100000, 1, 10, 1, kAsIs, {16 * kGB, kUnknown, true},
-     {"needs at least 18.7 GB", "and the text of matrix.txt"}},
+     {"needs about 18.7 GB", "and the text of matrix.txt"}},
     {"without_the_matrix_it_fits", 100000, 1, 10, 1, kAsIs, {16 * kGB, kUnknown, false}, {}},
     {"matrix_beyond_the_free_disk", 20000, 1, 10, 1, kAsIs, {21 * kGB, 0.5 * kGB, true},
      {"matrix.txt for 20000 segments of 10 m needs at least 762.9 MB of disk space, but 512.0 MB are free",
@@ -105,7 +105,8 @@ TEST(RunSizeEstimate, CountsStepsAndTheMatrixText)
     EXPECT_EQ(size.steps, 10);
     EXPECT_EQ(size.recordedRows, 10);
     EXPECT_EQ(size.dumpBytes, 2.0 * 1000 * 1000);
-    EXPECT_GT(size.memoryBytes, EstimateRunSize(*project, false).memoryBytes + size.dumpBytes);
+    // The text is held beside the plain systems, which take the place of the factorised rows.
+    EXPECT_GT(size.memoryBytes - EstimateRunSize(*project, false).memoryBytes, 0.9 * size.dumpBytes);
 }
 
 // The rows the print schedule records, step by step, against the estimate's count.
@@ -115,16 +116,19 @@ TEST(RunSizeEstimate, RecordedRowsAreThoseThePrintScheduleRecords)
         double totalDays, stepDays;
         float printDays;
     };
+    // The last runs past the steps followed one by one.
     for (const Interval& c : {Interval{100, 1, 1}, Interval{100, 1, 4}, Interval{100, 0.25, 1}, Interval{10, 1, 2.5f},
-                              Interval{7, 0.5, 100}, Interval{1000, 0.1f, 0.3f}}) {
+                              Interval{7, 0.5, 100}, Interval{1000, 0.1f, 0.3f}, Interval{3e6, 0.25, 1.75f}}) {
         auto project = Prepared(100, 1, c.totalDays, c.stepDays);
         project->AutoPrint = false;
         project->PrintInterval = c.printDays;
         PrintSchedule schedule(false, 0, c.printDays, c.totalDays);
         double rows = 0;
-        for (double t = c.stepDays; t - c.stepDays < c.totalDays; t += c.stepDays)
+        for (double t = 0; t < c.totalDays;) {
+            t = t + c.stepDays;
             rows += schedule.PrintAt(t) ? 1 : 0;
-        EXPECT_NEAR(EstimateRunSize(*project, false).recordedRows, rows, 1)
+        }
+        EXPECT_NEAR(EstimateRunSize(*project, false).recordedRows, rows, 1 + 0.01 * rows)
             << c.totalDays << " days in steps of " << c.stepDays << ", a row every " << c.printDays;
     }
 }
