@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 #include <wx/log.h>
@@ -21,7 +22,9 @@ constexpr size_t kRoomPerValue = kRealTextCapacity + 1;  // the number and its c
 // neither a call per number nor a copy of the whole file is needed.
 class ResultsOutput {
 public:
-    explicit ResultsOutput(std::FILE* file) : file_(file), buffer_(kFlushSize) {}
+    // The buffer is left uninitialised: only what is written into it is ever touched, so a small
+    // run costs neither the time nor the memory of clearing it.
+    explicit ResultsOutput(std::FILE* file) : file_(file), buffer_(new char[kFlushSize]), size_(kFlushSize) {}
 
     // Where to write a line of at most `values` numbers.
     char* BeginRow(size_t values) { return Room(values * kRoomPerValue); }
@@ -29,7 +32,7 @@ public:
     {
         *end++ = '\r';
         *end++ = '\n';
-        used_ = static_cast<size_t>(end - buffer_.data());
+        used_ = static_cast<size_t>(end - buffer_.get());
     }
     void Line(std::string_view text)
     {
@@ -50,16 +53,19 @@ private:
     char* Room(size_t characters)
     {
         const size_t needed = characters + 2;  // and the line end
-        if (used_ + needed > buffer_.size()) {
+        if (used_ + needed > size_) {
             Flush();
-            if (needed > buffer_.size())
-                buffer_.resize(needed);
+            if (needed > size_) {
+                buffer_.reset();
+                buffer_.reset(new char[needed]);
+                size_ = needed;
+            }
         }
-        return buffer_.data() + used_;
+        return buffer_.get() + used_;
     }
     void Flush()
     {
-        if (used_ > 0 && !failed_ && std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
+        if (used_ > 0 && !failed_ && std::fwrite(buffer_.get(), 1, used_, file_) != used_) {
             failed_ = true;
             error_ = errno;
         }
@@ -67,7 +73,8 @@ private:
     }
 
     std::FILE* file_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
+    size_t size_;
     size_t used_ = 0;
     bool failed_ = false;
     int error_ = 0;

@@ -41,8 +41,8 @@ constexpr double kBedResultDoubles = 1;
 constexpr double kAdaptiveBedResultDoubles = 5;
 // A recorded row is an allocation of its own, with a vector in the series that holds it.
 constexpr double kRowOverheadBytes = 16 + 3 * kDouble;
-// The results text goes through a buffer of 8 MiB, grown to the longest row where that is longer;
-// a number with its comma takes at most 25 characters.
+// The results text goes through a buffer of 8 MiB, replaced by one as long as the longest row
+// where that is longer; a number with its comma takes at most 25 characters.
 constexpr double kResultsBufferBytes = 8 << 20;
 constexpr double kResultsCharactersPerValue = 25;
 // matrix.txt holds a dense N x N matrix and is built in memory as text; a zero takes two
@@ -95,7 +95,7 @@ double RowBytes(const ModelData& project, double segments, double rows)
 double ResultsTextBytes(double segments)
 {
     const double longestRow = (2 * (segments + 1) + 1) * kResultsCharactersPerValue + 2;
-    return kResultsBufferBytes + (longestRow > kResultsBufferBytes ? longestRow : 0);
+    return std::max(kResultsBufferBytes, longestRow);
 }
 
 // "%.1f GB" and the like.
