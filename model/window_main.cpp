@@ -1,7 +1,6 @@
-// rivomdl: runs one project. With a display it shows a progress window with a Cancel button;
-// without one (no DISPLAY and no WAYLAND_DISPLAY, as on a server or in a batch job, or one that
-// cannot be reached) it runs the same way in batch mode. The choice is made before the window
-// system library is initialised.
+// rivomdl-window: the run of rivomdl behind a progress window with a Cancel button, started by
+// rivomdl when a display is named. When that display cannot be reached it runs the same way in
+// batch mode. The choice is made before the window system library is initialised.
 #include <clocale>
 #include <csignal>
 #include <cstdio>

@@ -165,7 +165,7 @@ wxMainFrame& EditorFixture::OpenMainWindow()
 
 wxMainFrame& EditorFixture::OpenMainWindowWithModel(const TempDir& program)
 {
-    for (const char* file : {"rivomdl", "halvconv.csv"})
+    for (const char* file : {"rivomdl", "rivomdl-window", "halvconv.csv"})
         std::filesystem::copy_file(BinPath(file), program.file(file));
     return OpenMainWindow(wxString::FromUTF8(program.path()));
 }

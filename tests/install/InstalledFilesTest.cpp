@@ -22,7 +22,7 @@ TEST(InstalledFiles, EveryPartIsInItsPlace)
 {
     Installation installed;
     for (const char* file :
-         {"bin/rivomdl", "bin/rivoui", "bin/rivoresults", "bin/rivoverify", "share/rivo/halvconv.csv", "share/applications/rivo.desktop",
+         {"bin/rivomdl", "libexec/rivomdl-window", "bin/rivoui", "bin/rivoresults", "bin/rivoverify", "share/rivo/halvconv.csv", "share/applications/rivo.desktop",
           "share/mime/packages/rivo.xml", "share/icons/hicolor/48x48/apps/rivo.png",
           "share/icons/hicolor/256x256/apps/rivo.png",
           "share/icons/hicolor/32x32/mimetypes/application-x-rivo-project.png",

@@ -17,6 +17,7 @@ ModelProgram::ModelProgram(Face face) : face_(face)
 {
     namespace fs = std::filesystem;
     fs::copy_file(BinPath("rivomdl"), ProgramPath());
+    fs::copy_file(BinPath("rivomdl-window"), Path("rivomdl-window"));
     fs::copy_file(BinPath("halvconv.csv"), Path("halvconv.csv"));
     if (face == Face::Window && !std::getenv("DISPLAY"))
         ADD_FAILURE() << "the window tests need a display: run them under xvfb-run";
