@@ -4,6 +4,7 @@
 # The layout is fixed because the programs rely on it: each finds the other in its own folder,
 # and its read-only data at ../share/rivo from there (data/ProgramFolder.cpp).
 #   bin/                              rivomdl, rivoui, rivoresults, rivoverify, rivo
+#   libexec/                          rivomdl-window (the progress window rivomdl hands a run to)
 #   share/rivo/                       halvconv.csv, the help book and its pictures
 #   share/applications/               rivo.desktop
 #   share/mime/packages/              rivo.xml: the .st1 and .ac2 file types
