@@ -8,7 +8,6 @@
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -25,11 +24,33 @@ struct ProgramRun {
     long peakKb = 0;
 };
 
+// The launcher built beside this program, which measures a child of its own small process.
+std::string FreshPeakLauncher()
+{
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "fresh_peak").string();
+}
+
+long ReadPeakKb(const std::string& path)
+{
+    long kb = 0;
+    std::FILE* in = std::fopen(path.c_str(), "r");
+    const bool read = in && std::fscanf(in, "%ld", &kb) == 1;
+    if (in)
+        std::fclose(in);
+    std::remove(path.c_str());
+    if (!read)
+        throw std::runtime_error("no peak memory in " + path);
+    return kb;
+}
+
 // One run of the program on the project, without a display, in the project's folder (where
-// matrix.txt goes); its output is dropped.
+// matrix.txt goes); its output is dropped. The peak memory is measured in a fresh process.
 ProgramRun RunModelProgram(const std::string& program, const std::string& project, bool dump, int expectedExit = 0)
 {
     ProgramRun run;
+    const std::string launcher = FreshPeakLauncher();
+    const std::string peakFile = (std::filesystem::temp_directory_path() /
+                                  ("rivo-bench-peak-" + std::to_string(getpid()))).string();
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0)
@@ -44,17 +65,17 @@ ProgramRun RunModelProgram(const std::string& program, const std::string& projec
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         setenv("RIVO_MATRIX_DUMP", dump ? "1" : "0", 1);
-        execl(program.c_str(), program.c_str(), project.c_str(), static_cast<char*>(nullptr));
+        execl(launcher.c_str(), launcher.c_str(), peakFile.c_str(), program.c_str(), project.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
+    if (waitpid(child, &status, 0) != child)
         throw std::runtime_error("lost the child running " + program);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakKb = usage.ru_maxrss;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != expectedExit)
         throw std::runtime_error(program + " failed on " + project);
+    run.peakKb = ReadPeakKb(peakFile);
     return run;
 }
 
@@ -127,7 +148,8 @@ void RunModelProgramBench(const BenchOptions& options)
 {
     PrintSection("end to end",
                  "rivomdl in batch mode (no DISPLAY) on each generated project of 3650 daily steps: wall time\n"
-                 "from start to exit and peak resident memory of the child (wait4). Floor: the bare transport\n"
+                 "from start to exit and peak resident memory of the child (wait4 in a small launcher, so\n"
+                 "the figure is the program's own, not this process's). Floor: the bare transport\n"
                  "loop of the same N and constituents over 3650 daily steps (adaptive runs take more steps).\n"
                  "dump/no-dump: RIVO_MATRIX_DUMP=1/0. Program: " + options.modelProgram);
     // Start-up and exit alone: the program refuses a project file that does not exist (-1).
