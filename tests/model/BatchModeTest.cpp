@@ -30,6 +30,21 @@ TEST(BatchMode, StopSignalsCancelTheRunDuringTheTimeLoop)
     }
 }
 
+TEST(BatchMode, TheWindowSystemIsNeverLoaded)
+{
+    ModelProgram program(Face::Batch);
+    auto child = program.Start({program.AddFixture("long-run.st1")});
+    ASSERT_TRUE(WaitForFile(program.Path("matrix.txt"), 60));
+
+    const std::string maps = ReadTextFile("/proc/" + std::to_string(child->Pid()) + "/maps");
+
+    ASSERT_NE(maps.find("libwx_baseu"), std::string::npos) << "not the program's own map";
+    for (const char* library : {"libwx_gtk", "libgtk", "libgdk", "libX11"})
+        EXPECT_EQ(maps.find(library), std::string::npos) << library;
+    child->Signal(SIGTERM);
+    EXPECT_EQ(child->Wait(60), kExitCancelled);
+}
+
 TEST(BatchMode, TheLastLineSaysHowTheRunEnded)
 {
     ModelProgram program(Face::Batch);
