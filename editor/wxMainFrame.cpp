@@ -4,7 +4,6 @@
 #include <wx/evtloop.h>
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
@@ -143,12 +142,6 @@ void wxMainFrame::EnableResults(bool enable)
 void wxMainFrame::SetStatus(const wxString& text)
 {
     SetStatusText(text, 0);
-}
-
-void wxMainFrame::ShowNotAvailable(const wxString& command)
-{
-    wxMessageBox(wxString::Format("%s is not available in this version of %s.", command, kAppName),
-                 kAppName, wxOK | wxICON_INFORMATION, this);
 }
 
 void wxMainFrame::ShowContextHelp()

@@ -74,7 +74,6 @@ private:
     bool InputChangedSinceResults() const;
     bool ReadyForRequests() const;
     void HandleRequest(int code, const wxString& file);
-    void ShowNotAvailable(const wxString& command);
     void ShowContextHelp();
 
     void OnNew(wxCommandEvent& event);
