@@ -129,7 +129,7 @@ bool wxMainFrame::SaveProjectTo(const wxString& path)
 
 void wxMainFrame::NewProject()
 {
-    Replace(EditorState::EmptyProject(), std::make_unique<ReferenceList>());
+    state_.ReplaceProject(EditorState::EmptyProject(), std::make_unique<ReferenceList>());
     state_.SetNeverSaved(true);
     state_.SetProjectFile(wxString());
     state_.SetModified(false);
@@ -161,7 +161,7 @@ bool wxMainFrame::OpenProject(const wxString& path, bool askSave, bool showResul
         }
         auto references = std::make_unique<ReferenceList>();
         references->ReadReferences(path, false);
-        Replace(std::move(project), std::move(references));
+        state_.ReplaceProject(std::move(project), std::move(references));
         state_.SetNeverSaved(false);
         state_.SetProjectFile(path);
         state_.SetModified(false);

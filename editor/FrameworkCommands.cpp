@@ -42,10 +42,8 @@ void wxMainFrame::OnImport(wxCommandEvent&)
             NewProject();
         return;
     }
-    Refresh();
     // The pages point into the project that the import changes.
-    panel_->DestroyChildren();
-    book_ = nullptr;
+    RemovePages();
     try {
         state_.Project().ReadProjectFile(choice.Path, true);
         state_.References().ReadReferences(choice.Path, true);

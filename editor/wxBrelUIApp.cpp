@@ -122,6 +122,7 @@ void wxBrelUIApp::StartFirstInstance(const StartupRequest& request, const Execut
     }
     const bool opensFile = request.Mode == StartMode::Interactive && !request.FileArgument.empty();
     auto* frame = new wxMainFrame(*state_, opensFile);
+    frame_ = frame;
     StartServer();
     if (opensFile)
         frame->OpenProject(request.FileArgument, false, request.ResultsFile);
@@ -174,8 +175,7 @@ void wxBrelUIApp::StartServer()
         return;
     }
     const wxString service = IpcServiceName(folder, programFolder_);
-    EditorState* state = state_.get();
-    server_ = std::make_unique<wxBrelServer>([state]() -> wxEvtHandler* { return state->Frame(); });
+    server_ = std::make_unique<wxBrelServer>([this]() -> wxEvtHandler* { return frame_; });
     if (service.empty() || !server_->Create(service)) {
         std::fprintf(stderr, "rivoui: no hand-over from other instances: cannot listen on %s\n",
                      static_cast<const char*>(service.utf8_str()));

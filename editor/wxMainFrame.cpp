@@ -31,7 +31,7 @@ wxMainFrame::wxMainFrame(EditorState& state, bool fileWillBeOpened)
       state_(state),
       chooser_(std::make_unique<DialogFileChooser>())
 {
-    state_.AttachFrame(this);
+    state_.AddListener(*this);
     SetIcons(ProgramIcons());
     BuildMenus();
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_STATUS_BAR, "StatusBar");
@@ -45,7 +45,7 @@ wxMainFrame::~wxMainFrame()
 {
     if (recent_)
         recent_->Save(*OpenSettings());
-    state_.AttachFrame(nullptr);
+    state_.RemoveListener(*this);
 }
 
 void wxMainFrame::BuildClientArea()
@@ -111,15 +111,36 @@ void wxMainFrame::FitPages()
     SetSize(wxSize(std::max(GetSize().x, needed.x), std::max(GetSize().y, needed.y)));
 }
 
-// The pages point into the project, so they go before the project they show.
-void wxMainFrame::Replace(std::unique_ptr<ModelData> project,
-                          std::unique_ptr<ReferenceList> references)
+void wxMainFrame::RemovePages()
 {
     Refresh();
     panel_->DestroyChildren();
     book_ = nullptr;
-    state_.ReplaceProject(std::move(project), std::move(references));
+}
+
+void wxMainFrame::ProjectReplacing()
+{
+    RemovePages();
+}
+
+void wxMainFrame::ProjectReplaced()
+{
     RebuildBook();
+}
+
+void wxMainFrame::ProjectFileChanged()
+{
+    ShowProjectState();
+}
+
+void wxMainFrame::ModifiedChanged()
+{
+    ShowProjectState();
+}
+
+void wxMainFrame::CurrentFieldChanged()
+{
+    EnableReferenceEditing(!state_.Field().Label.empty());
 }
 
 void wxMainFrame::ShowProjectState()

@@ -4,12 +4,11 @@
 #include <vector>
 #include <wx/frame.h>
 
+#include "editor/EditorStateListener.h"
 #include "editor/FileChooser.h"
 
 class EditorState;
-class ModelData;
 class RecentFileList;
-class ReferenceList;
 class SavePathChooser;
 class wxBoxSizer;
 class wxModelBook;
@@ -17,7 +16,8 @@ class wxPanel;
 
 // The editor's main window: menus, status bar and the model book of input pages. It carries out
 // the file commands, runs the model program and takes over files handed on by a second instance.
-class wxMainFrame : public wxFrame {
+// Its title, menus and pages follow the editor's state, to which it listens.
+class wxMainFrame : public wxFrame, private EditorStateListener {
 public:
     // Without `fileWillBeOpened` the pages are built at once for the current project; otherwise
     // opening the file builds them.
@@ -40,10 +40,6 @@ public:
     void ViewResults();
     void SetStatus(const wxString& text);
 
-    // Shows the title for the project's file and modified flag.
-    void ShowProjectState();
-    void EnableReferenceEditing(bool enable);
-
     wxModelBook* Book() const { return book_; }
     // Absent in framework mode.
     RecentFileList* RecentFiles() const { return recent_.get(); }
@@ -58,7 +54,11 @@ private:
     void BuildClientArea();
     void BindCommands();
     void FitPages();
-    void Replace(std::unique_ptr<ModelData> project, std::unique_ptr<ReferenceList> references);
+    // The pages point into the project, so they go before the project they show.
+    void RemovePages();
+    // Shows the title for the project's file and modified flag.
+    void ShowProjectState();
+    void EnableReferenceEditing(bool enable);
     void EnableResults(bool enable);
     bool AskToSaveChanges();
     wxString ChooseProjectFileToSave();
@@ -88,6 +88,12 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnIpcCommand(wxCommandEvent& event);
     void OnIdle(wxIdleEvent& event);
+
+    void ProjectReplacing() override;
+    void ProjectReplaced() override;
+    void ProjectFileChanged() override;
+    void ModifiedChanged() override;
+    void CurrentFieldChanged() override;
 
     EditorState& state_;
     wxPanel* panel_ = nullptr;
