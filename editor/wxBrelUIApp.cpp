@@ -12,6 +12,7 @@
 #include "data/ProgramFolder.h"
 #include "editor/EditorState.h"
 #include "editor/ErrorReports.h"
+#include "editor/FileCommands.h"
 #include "editor/SingleInstance.h"
 #include "editor/wxMainFrame.h"
 #include "framework/FrameworkLink.h"
@@ -125,7 +126,7 @@ void wxBrelUIApp::StartFirstInstance(const StartupRequest& request, const Execut
     frame_ = frame;
     StartServer();
     if (opensFile)
-        frame->OpenProject(request.FileArgument, false, request.ResultsFile);
+        frame->Files().OpenProject(request.FileArgument, false, request.ResultsFile);
     state_->SetModified(false);
     frame->Show();
     SetTopWindow(frame);
