@@ -16,6 +16,7 @@
 #include "data/ModelData.h"
 #include "data/ProgramFolder.h"
 #include "editor/EditorState.h"
+#include "editor/FileCommands.h"
 #include "editor/wxMainFrame.h"
 
 namespace {
@@ -80,7 +81,7 @@ int main(int argc, char** argv)
         for (int count : counts) {
             const wxString path = WriteProjectWithLocations(count, folder);
             const double opening = SecondsOf([&] {
-                frame->OpenProject(path, false, false);
+                frame->Files().OpenProject(path, false, false);
                 Settle();
             });
             std::printf("open a project of %6i usage locations: %7.2f s\n", count, opening);

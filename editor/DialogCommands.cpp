@@ -3,85 +3,94 @@
 #include <wx/stattext.h>
 
 #include "data/ProgramFolder.h"
+#include "editor/ContextHelp.h"
 #include "editor/EditorState.h"
 #include "editor/FieldRow.h"
-#include "editor/wxInputPage.h"
-#include "editor/wxMainFrame.h"
+#include "editor/MainWindow.h"
 #include "editor/wxModelBook.h"
+#include "help/HelpTopics.h"
 #include "help/wxAboutDlg.h"
 #include "references/wxEditReferenceDialog.h"
 #include "references/wxReferencesDialog.h"
 #include "settings/wxSchemesDialog.h"
 
-namespace {
-
-void RefreshReferenceLabels(EditorState& state, wxMainFrame& frame)
+DialogCommands::DialogCommands(EditorState& state, MainWindow& window)
+    : state_(state), window_(window), parent_(&window.Window())
 {
-    const CurrentField& field = state.Field();
+}
+
+void DialogCommands::RefreshReferenceLabels()
+{
+    const CurrentField& field = state_.Field();
     if (field.ReferenceLabel)
         field.ReferenceLabel->SetLabel(ReferenceLabelText(
-            state.References().ReferenceIdForField(field.Label, field.ConstituentName)));
-    wxModelBook* book = frame.Book();
-    if (!book)
-        return;
-    for (size_t index = 0; index < book->GetPageCount(); ++index)
-        if (auto* page = dynamic_cast<wxInputPage*>(book->GetPage(index)))
-            page->RefreshReferenceLabels();
+            state_.References().ReferenceIdForField(field.Label, field.ConstituentName)));
+    if (wxModelBook* book = window_.Book())
+        book->RefreshReferenceLabels();
 }
 
-}  // namespace
-
-void ViewReferences(EditorState& state, wxMainFrame& frame)
+void DialogCommands::ViewReferences()
 {
-    wxReferencesDialog dialog(&frame, state.References(), state.IsFramework());
+    wxReferencesDialog dialog(parent_, state_.References(), state_.IsFramework());
     dialog.ShowModal();
     if (dialog.DeletedAny())
-        state.SetModified(true);
+        state_.SetModified(true);
 }
 
-void EditReference(EditorState& state, wxMainFrame& frame)
+void DialogCommands::EditReference()
 {
-    const CurrentField field = state.Field();
+    const CurrentField field = state_.Field();
     if (field.Label.empty())
         return;
-    wxEditReferenceDialog dialog(&frame, state.References(), field.Label, field.ConstituentName);
+    wxEditReferenceDialog dialog(parent_, state_.References(), field.Label, field.ConstituentName);
     if (dialog.ShowModal() != wxID_OK)
         return;
     if (dialog.ChangedReferences())
-        state.SetModified(true);
-    RefreshReferenceLabels(state, frame);
+        state_.SetModified(true);
+    RefreshReferenceLabels();
 }
 
-void EditNumericalSettings(EditorState& state, wxMainFrame& frame, bool projectMode)
+void DialogCommands::EditNumericalSettings(bool projectMode)
 {
-    const int defaultBefore = state.DefaultSolidsBalanceType();
-    const int projectBefore = state.Project().SolidsBalanceType;
+    const int defaultBefore = state_.DefaultSolidsBalanceType();
+    const int projectBefore = state_.Project().SolidsBalanceType;
     const auto store = OpenSettings();
-    wxSchemesDialog dialog(&frame,
+    wxSchemesDialog dialog(parent_,
                            projectMode ? wxSchemesDialog::Mode::Project
                                        : wxSchemesDialog::Mode::Defaults,
-                           state.Project(), *store, state.IsFramework());
+                           state_.Project(), *store, state_.IsFramework());
     if (dialog.ShowModal() != wxID_OK)
         return;
     bool changed = false;
     if (projectMode) {
-        state.SetModified(true);
-        changed = state.Project().SolidsBalanceType != projectBefore;
+        state_.SetModified(true);
+        changed = state_.Project().SolidsBalanceType != projectBefore;
     } else {
-        state.SetDefaultSolidsBalanceType(dialog.ShownSolidsBalanceType());
-        changed = state.DefaultSolidsBalanceType() != defaultBefore;
+        state_.SetDefaultSolidsBalanceType(dialog.ShownSolidsBalanceType());
+        changed = state_.DefaultSolidsBalanceType() != defaultBefore;
     }
-    if (!changed || !frame.Book())
+    if (!changed || !window_.Book())
         return;
-    const int page = frame.Book()->GetSelection();
-    frame.RebuildBook();
+    const int page = window_.Book()->GetSelection();
+    window_.RebuildBook();
     if (page != wxNOT_FOUND)
-        frame.Book()->SetSelection(static_cast<size_t>(page));
+        window_.Book()->SetSelection(static_cast<size_t>(page));
 }
 
-void ShowAbout(EditorState& state, wxMainFrame& frame)
+void DialogCommands::ShowAbout()
 {
-    wxAboutDlg dialog(&frame, state.Project().DataVersion,
-                      DataFolderOf(state.ProgramFolderPath()));
+    wxAboutDlg dialog(parent_, state_.Project().DataVersion,
+                      DataFolderOf(state_.ProgramFolderPath()));
     dialog.ShowModal();
+}
+
+void DialogCommands::ShowContextHelp()
+{
+    wxModelBook* book = window_.Book();
+    const HelpTopic topic =
+        ContextHelpTopic(state_.Field().Label, book ? book->GetSelection() : wxNOT_FOUND);
+    if (topic.Show == HelpTopic::Kind::Anchor)
+        ShowHelpTopic(topic.Anchor);
+    else if (topic.Show == HelpTopic::Kind::Contents)
+        ShowHelpContents();
 }

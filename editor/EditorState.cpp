@@ -1,10 +1,9 @@
 #include "editor/EditorState.h"
 
+#include <algorithm>
 #include <wx/html/helpctrl.h>
 
 #include "data/ProgramFolder.h"
-#include "editor/wxMainFrame.h"
-#include "editor/wxModelBook.h"
 #include "help/HelpTopics.h"
 
 EditorState::EditorState(const wxString& programFolder, StartMode mode,
@@ -32,11 +31,19 @@ std::unique_ptr<ModelData> EditorState::EmptyProject()
 void EditorState::ReplaceProject(std::unique_ptr<ModelData> project,
                                  std::unique_ptr<ReferenceList> references)
 {
+    Notify(&EditorStateListener::ProjectReplacing);
     field_ = CurrentField();
     project_ = std::move(project);
     references_ = std::move(references);
     temporaryResults_ = false;
     loadingsSetAside_.clear();
+    Notify(&EditorStateListener::ProjectReplaced);
+}
+
+void EditorState::SetProjectFile(const wxString& path)
+{
+    projectFile_ = path;
+    Notify(&EditorStateListener::ProjectFileChanged);
 }
 
 void EditorState::SetTemporaryResults(bool temporary)
@@ -50,11 +57,7 @@ void EditorState::SetModified(bool modified)
     modified_ = modified;
     if (modified)
         changedSinceTemporaryRun_ = true;
-    if (!frame_)
-        return;
-    frame_->ShowProjectState();
-    if (wxModelBook* book = frame_->Book())
-        book->ProjectChanged();
+    Notify(&EditorStateListener::ModifiedChanged);
 }
 
 wxString EditorState::WindowTitle() const
@@ -71,8 +74,7 @@ void EditorState::SetCurrentField(const wxString& label, wxStaticText* reference
                                   const wxString& constituentName)
 {
     field_ = CurrentField{label, referenceLabel, constituentName};
-    if (frame_)
-        frame_->EnableReferenceEditing(!label.empty());
+    Notify(&EditorStateListener::CurrentFieldChanged);
 }
 
 wxString EditorState::RunFolder() const
@@ -84,4 +86,24 @@ void EditorState::SetHelp(std::unique_ptr<wxHtmlHelpController> help)
 {
     help_ = std::move(help);
     SetHelpController(help_.get());
+}
+
+void EditorState::AddListener(EditorStateListener& listener)
+{
+    listeners_.push_back(&listener);
+}
+
+void EditorState::RemoveListener(EditorStateListener& listener)
+{
+    std::erase(listeners_, &listener);
+}
+
+// A listener may remove others while it is told (the main window removes the pages before the
+// project goes); those are not told any more. Listeners added meanwhile hear the next change.
+void EditorState::Notify(void (EditorStateListener::*change)())
+{
+    const std::vector<EditorStateListener*> listeners = listeners_;
+    for (EditorStateListener* listener : listeners)
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
+            (listener->*change)();
 }

@@ -8,10 +8,10 @@
 #include "data/ModelData.h"
 #include "data/ReferenceList.h"
 #include "editor/CommandLine.h"
+#include "editor/EditorStateListener.h"
 #include "editor/Settings.h"
 
 class wxHtmlHelpController;
-class wxMainFrame;
 class wxStaticText;
 
 // The input field that last received the focus: its reference field name (also the help key),
@@ -33,7 +33,8 @@ using SetAsideLoadings = std::map<const Constituent*, SetAsideLoading>;
 
 // Everything the editor keeps while it works on one project: the project and its references, the
 // file they belong to, whether they changed, and the choices that outlive a project. The
-// application owns one; tests build their own around a main window.
+// application owns one; tests build their own around a main window. It tells its listeners what
+// changed and knows no window.
 class EditorState {
 public:
     EditorState(const wxString& programFolder, StartMode mode = StartMode::Interactive,
@@ -50,9 +51,8 @@ public:
     static std::unique_ptr<ModelData> EmptyProject();
 
     const wxString& ProjectFile() const { return projectFile_; }
-    void SetProjectFile(const wxString& path) { projectFile_ = path; }
+    void SetProjectFile(const wxString& path);
     bool IsModified() const { return modified_; }
-    // Sets the flag and shows it in the main window's title.
     void SetModified(bool modified);
     // After a successful run on the temporary file the results of the edited project stay beside
     // that file, apart from the saved project's own; the next change makes them out of date.
@@ -84,13 +84,16 @@ public:
     bool IsFramework() const { return mode_ != StartMode::Interactive; }
     const FrameworkArguments& Framework() const { return framework_; }
 
-    void AttachFrame(wxMainFrame* frame) { frame_ = frame; }
-    wxMainFrame* Frame() const { return frame_; }
+    // A listener stays registered until it removes itself, which it does before it goes.
+    void AddListener(EditorStateListener& listener);
+    void RemoveListener(EditorStateListener& listener);
 
     wxHtmlHelpController* Help() const { return help_.get(); }
     void SetHelp(std::unique_ptr<wxHtmlHelpController> help);
 
 private:
+    void Notify(void (EditorStateListener::*change)());
+
     std::unique_ptr<ModelData> project_;
     std::unique_ptr<ReferenceList> references_;
     wxString projectFile_;
@@ -105,6 +108,6 @@ private:
     wxString programFolder_;
     StartMode mode_;
     FrameworkArguments framework_;
-    wxMainFrame* frame_ = nullptr;
+    std::vector<EditorStateListener*> listeners_;
     std::unique_ptr<wxHtmlHelpController> help_;
 };

@@ -1,5 +1,4 @@
-// The File menu of the main window: new, open, save, save as and the recent files, and the
-// questions that protect unsaved changes.
+#include "editor/FileCommands.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -11,10 +10,12 @@
 #include "editor/EditorState.h"
 #include "editor/ErrorReports.h"
 #include "editor/FieldTextCheck.h"
+#include "editor/FileChooser.h"
+#include "editor/FrameworkCommands.h"
 #include "editor/Identifiers.h"
+#include "editor/MainWindow.h"
 #include "editor/ModelProgram.h"
 #include "editor/RecentFileList.h"
-#include "editor/wxMainFrame.h"
 #include "results/SavePathChooser.h"
 
 namespace {
@@ -48,12 +49,22 @@ wxString CompletedProjectPath(wxWindow* parent, const wxString& typed)
 
 }  // namespace
 
+FileCommands::FileCommands(EditorState& state, MainWindow& window,
+                           std::function<void()> viewResults)
+    : state_(state),
+      window_(window),
+      parent_(&window.Window()),
+      viewResults_(std::move(viewResults)),
+      recent_(window.RecentFiles())
+{
+}
+
 // Offers to save a modified project; false when the user cancels or the save fails.
-bool wxMainFrame::AskToSaveChanges()
+bool FileCommands::AskToSaveChanges()
 {
     if (!state_.IsModified())
         return true;
-    switch (AskSaveChanges(this, "Do you wish to save the changes to the current file?")) {
+    switch (AskSaveChanges(parent_, "Do you wish to save the changes to the current file?")) {
     case wxYES:
         return SaveProject(false);
     case wxNO:
@@ -65,7 +76,7 @@ bool wxMainFrame::AskToSaveChanges()
 
 // A table row with an empty cell cannot be written in place: the file would shift its list or
 // drop the row without a word. Refused, naming the row and the cell.
-bool wxMainFrame::TablesWritable() const
+bool FileCommands::TablesWritable() const
 {
     const ModelData& project = state_.Project();
     if (const auto gap = FirstVelocityTableGap(project)) {
@@ -79,12 +90,12 @@ bool wxMainFrame::TablesWritable() const
     return true;
 }
 
-bool wxMainFrame::WriteProjectAndReferences(const wxString& path)
+bool FileCommands::WriteProjectAndReferences(const wxString& path)
 {
     return TablesWritable() && state_.Project().WriteProjectFile(path, &state_.References());
 }
 
-bool wxMainFrame::SaveProject(bool toTemp)
+bool FileCommands::SaveProject(bool toTemp)
 {
     const wxString path = state_.ProjectFile();
     if (path.empty())
@@ -99,14 +110,14 @@ bool wxMainFrame::SaveProject(bool toTemp)
 }
 
 // The file a never-saved project is to be written to; empty when the user cancels.
-wxString wxMainFrame::ChooseProjectFileToSave()
+wxString FileCommands::ChooseProjectFileToSave()
 {
-    const FileChoice choice = chooser_->ChooseFileToSave(
-        this, "Select a file to save the model input:", kProjectWildcard, state_.ProjectFile());
-    return choice.Path.empty() ? wxString() : CompletedProjectPath(this, choice.Path);
+    const FileChoice choice = window_.Chooser().ChooseFileToSave(
+        parent_, "Select a file to save the model input:", kProjectWildcard, state_.ProjectFile());
+    return choice.Path.empty() ? wxString() : CompletedProjectPath(parent_, choice.Path);
 }
 
-bool wxMainFrame::SaveProjectAs()
+bool FileCommands::SaveProjectAs()
 {
     if (!TablesWritable())
         return false;
@@ -115,7 +126,7 @@ bool wxMainFrame::SaveProjectAs()
 }
 
 // Writes the project and its references to `path`, which becomes the project's file.
-bool wxMainFrame::SaveProjectTo(const wxString& path)
+bool FileCommands::SaveProjectTo(const wxString& path)
 {
     if (!WriteProjectAndReferences(path))
         return false;
@@ -127,24 +138,23 @@ bool wxMainFrame::SaveProjectTo(const wxString& path)
     return true;
 }
 
-void wxMainFrame::NewProject()
+void FileCommands::NewProject()
 {
-    Replace(EditorState::EmptyProject(), std::make_unique<ReferenceList>());
+    state_.ReplaceProject(EditorState::EmptyProject(), std::make_unique<ReferenceList>());
     state_.SetNeverSaved(true);
     state_.SetProjectFile(wxString());
     state_.SetModified(false);
-    EnableReferenceEditing(false);
-    EnableResults(false);
+    window_.EnableResults(false);
 }
 
-bool wxMainFrame::OpenProject(const wxString& path, bool askSave, bool showResults)
+bool FileCommands::OpenProject(const wxString& path, bool askSave, bool showResults)
 {
     if (askSave && !AskToSaveChanges())
         return false;
     if (const wxString problem = FileOpenProblem(path); !problem.empty()) {
         wxLogError("The project file %s cannot be opened: %s.", ShortenedForMessage(path),
                    problem);
-        if (!book_)
+        if (!window_.Book())
             NewProject();
         return false;
     }
@@ -155,22 +165,21 @@ bool wxMainFrame::OpenProject(const wxString& path, bool askSave, bool showResul
             // that over the user's file.
             wxLogError("The file %s could not be read as a Rivo project.",
                        ShortenedForMessage(path));
-            if (!book_)
+            if (!window_.Book())
                 NewProject();
             return false;
         }
         auto references = std::make_unique<ReferenceList>();
         references->ReadReferences(path, false);
-        Replace(std::move(project), std::move(references));
+        state_.ReplaceProject(std::move(project), std::move(references));
         state_.SetNeverSaved(false);
         state_.SetProjectFile(path);
         state_.SetModified(false);
-        EnableReferenceEditing(false);
         // Results follow the project now open, whatever the last run was.
         const bool hasResults = wxFileName::FileExists(ResultsFileOf(path));
-        EnableResults(hasResults);
+        window_.EnableResults(hasResults);
         if (hasResults && showResults)
-            ViewResults();
+            viewResults_();
         return true;
     } catch (const wxUnitsException&) {
         throw;
@@ -179,10 +188,10 @@ bool wxMainFrame::OpenProject(const wxString& path, bool askSave, bool showResul
     }
 }
 
-void wxMainFrame::OnNew(wxCommandEvent&)
+void FileCommands::OnNew(wxCommandEvent&)
 {
     if (state_.IsModified()) {
-        switch (AskSaveChanges(this, "Do you wish to save the changes to the current file?")) {
+        switch (AskSaveChanges(parent_, "Do you wish to save the changes to the current file?")) {
         case wxYES:
             if (state_.ProjectFile().empty() ? !SaveProjectAs()
                                              : !WriteProjectAndReferences(state_.ProjectFile()))
@@ -197,12 +206,12 @@ void wxMainFrame::OnNew(wxCommandEvent&)
     NewProject();
 }
 
-void wxMainFrame::OnOpen(wxCommandEvent&)
+void FileCommands::OnOpen(wxCommandEvent&)
 {
     if (!AskToSaveChanges())
         return;
     const FileChoice choice =
-        chooser_->ChooseFileToOpen(this, "Select a model input file:", kOpenWildcard);
+        window_.Chooser().ChooseFileToOpen(parent_, "Select a model input file:", kOpenWildcard);
     if (choice.Path.empty())
         return;
     const bool results = IsResultsFile(choice);
@@ -211,19 +220,19 @@ void wxMainFrame::OnOpen(wxCommandEvent&)
         recent_->Add(project);
 }
 
-void wxMainFrame::OnSave(wxCommandEvent&)
+void FileCommands::OnSave(wxCommandEvent&)
 {
-    if (!FieldTextsAccepted(book_, this))
+    if (!FieldTextsAccepted(window_.Book(), parent_))
         return;
     if (!state_.IsFramework()) {
         SaveProject(false);
-    } else if (SaveToFramework(true)) {
+    } else if (SaveToFramework(state_, true)) {
         state_.SetModified(false);
         state_.SetNeverSaved(false);
     }
 }
 
-void wxMainFrame::OnRecentFile(wxCommandEvent& event)
+void FileCommands::OnRecentFile(wxCommandEvent& event)
 {
     if (!recent_ || !AskToSaveChanges())
         return;
@@ -237,12 +246,12 @@ void wxMainFrame::OnRecentFile(wxCommandEvent& event)
 
 // The closing dialogue's save: to the project's own file, or to the file the user names for a
 // project that has none; cancelling that question keeps the window open.
-bool wxMainFrame::SaveBeforeClosing()
+bool FileCommands::SaveBeforeClosing()
 {
-    switch (AskSaveChanges(this, "Do you wish to save the changes before exiting?")) {
+    switch (AskSaveChanges(parent_, "Do you wish to save the changes before exiting?")) {
     case wxYES: {
         if (state_.IsFramework()) {
-            SaveToFramework(true);
+            SaveToFramework(state_, true);
             return true;
         }
         const wxString path =
@@ -253,7 +262,7 @@ bool wxMainFrame::SaveBeforeClosing()
             return true;
         return wxMessageBox("An error occurred while saving the data file. Would you like to exit "
                             "anyway?",
-                            "Error Saving Data", wxYES_NO | wxICON_ERROR, this) == wxYES;
+                            "Error Saving Data", wxYES_NO | wxICON_ERROR, parent_) == wxYES;
     }
     case wxNO:
         return true;

@@ -1,14 +1,14 @@
-// The File commands of framework editing mode: the project is saved to the framework's files
-// instead of a project file, and a project file can be imported into it.
+#include "editor/FrameworkCommands.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/panel.h>
+#include <wx/window.h>
 
 #include "data/UnitsException.h"
 #include "editor/EditorState.h"
-#include "editor/wxMainFrame.h"
+#include "editor/FileChooser.h"
+#include "editor/MainWindow.h"
 #include "framework/FrameworkLink.h"
 
 namespace {
@@ -17,58 +17,58 @@ const char* const kImportWildcard = "Rivo Input (*.st1)|*.st1|Rivo Results (*.ac
 
 }  // namespace
 
-bool wxMainFrame::SaveToFramework(bool reportFailure)
+bool SaveToFramework(EditorState& state, bool reportFailure)
 {
-    const FrameworkArguments& framework = state_.Framework();
+    const FrameworkArguments& framework = state.Framework();
     FrameworkLink link(framework.BasePath, framework.OutputBase, framework.ScenarioTag);
-    if (link.WriteFrameworkInput(state_.Project(), state_.References()))
+    if (link.WriteFrameworkInput(state.Project(), state.References()))
         return true;
     if (reportFailure)
         wxLogError("The framework's files could not be written: %s", link.Problem());
     return false;
 }
 
+FrameworkCommands::FrameworkCommands(EditorState& state, MainWindow& window)
+    : state_(state), window_(window), parent_(&window.Window())
+{
+}
+
 // The imported inputs replace those of the open project, which keeps its framework files; they
 // still have to be saved there.
-void wxMainFrame::OnImport(wxCommandEvent&)
+void FrameworkCommands::OnImport(wxCommandEvent&)
 {
     const FileChoice choice =
-        chooser_->ChooseFileToOpen(this, "Select a model input file:", kImportWildcard);
+        window_.Chooser().ChooseFileToOpen(parent_, "Select a model input file:", kImportWildcard);
     if (choice.Path.empty())
         return;
     if (!wxFileName::FileExists(choice.Path)) {
         wxLogError("The input file does not exist in this directory.");
-        if (!book_)
-            NewProject();
         return;
     }
-    Refresh();
     // The pages point into the project that the import changes.
-    panel_->DestroyChildren();
-    book_ = nullptr;
+    window_.RemovePages();
     try {
         state_.Project().ReadProjectFile(choice.Path, true);
         state_.References().ReadReferences(choice.Path, true);
     } catch (const wxUnitsException&) {
-        RebuildBook();
+        window_.RebuildBook();
         throw;
     } catch (...) {
         wxLogError("An error occurred while importing the project file.");
     }
-    RebuildBook();
+    window_.RebuildBook();
     state_.SetModified(true);
-    EnableReferenceEditing(false);
 }
 
-void wxMainFrame::OnSaveAndExit(wxCommandEvent&)
+void FrameworkCommands::OnSaveAndExit(wxCommandEvent&)
 {
-    if (SaveToFramework(false)) {
+    if (SaveToFramework(state_, false)) {
         state_.SetModified(false);
         state_.SetNeverSaved(false);
-        Close();
+        window_.Window().Close();
         return;
     }
     if (wxMessageBox("The data was not saved correctly. Do you still wish to exit?",
-                     "Application Error", wxYES_NO | wxICON_ERROR, this) == wxYES)
-        Close(true);
+                     "Application Error", wxYES_NO | wxICON_ERROR, parent_) == wxYES)
+        window_.Window().Close(true);
 }

@@ -1,5 +1,4 @@
-// The Model menu of the main window: running the model program on the project, its execution
-// options, and the way to the results.
+#include "editor/ModelRunCommands.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -14,9 +13,10 @@
 #include "data/RunFiles.h"
 #include "editor/EditorState.h"
 #include "editor/FieldTextCheck.h"
+#include "editor/FileCommands.h"
 #include "editor/Identifiers.h"
+#include "editor/MainWindow.h"
 #include "editor/ModelProgram.h"
-#include "editor/wxMainFrame.h"
 #include "help/HelpTopics.h"
 #include "results/wxResults.h"
 
@@ -62,7 +62,12 @@ bool NewerThan(const wxString& path, const wxString& other)
 
 }  // namespace
 
-wxMainFrame::SaveChoice wxMainFrame::ChooseHowToSave()
+ModelRunCommands::ModelRunCommands(EditorState& state, MainWindow& window, FileCommands& files)
+    : state_(state), window_(window), parent_(&window.Window()), files_(files)
+{
+}
+
+ModelRunCommands::SaveChoice ModelRunCommands::ChooseHowToSave()
 {
     const ExecutionOptions& options = state_.Options();
     if (options.SaveOnRun)
@@ -71,8 +76,8 @@ wxMainFrame::SaveChoice wxMainFrame::ChooseHowToSave()
         return SaveChoice::Temporary;
     const wxString choices[] = {"Save input data before running model",
                                 "Use a temporary file to save the input data   "};
-    wxSingleChoiceDialog dialog(this, "Select one of the options below:", "Data has been Modified",
-                                WXSIZEOF(choices), choices);
+    wxSingleChoiceDialog dialog(parent_, "Select one of the options below:",
+                                "Data has been Modified", WXSIZEOF(choices), choices);
     dialog.SetSelection(1);
     ShowAllChoices(dialog);
     if (dialog.ShowModal() != wxID_OK)
@@ -82,18 +87,18 @@ wxMainFrame::SaveChoice wxMainFrame::ChooseHowToSave()
 
 // Writes the project alone to the temporary run file, which becomes the project file for the
 // length of the run.
-bool wxMainFrame::SaveTemporaryCopy(const wxString& rememberedPath)
+bool ModelRunCommands::SaveTemporaryCopy(const wxString& rememberedPath)
 {
     state_.SetProjectFile(TemporaryProjectPath(state_.RunFolder()));
-    if (SaveProject(true))
+    if (files_.SaveProject(true))
         return true;
     state_.SetProjectFile(rememberedPath);
     return false;
 }
 
-bool wxMainFrame::RunModel()
+bool ModelRunCommands::RunModel()
 {
-    if (!FieldTextsAccepted(book_, this))
+    if (!FieldTextsAccepted(window_.Book(), parent_))
         return false;
     if (!state_.Project().ValidateInput(true, false))
         return false;
@@ -104,7 +109,7 @@ bool wxMainFrame::RunModel()
     if (wasModified || wasNeverSaved) {
         switch (ChooseHowToSave()) {
         case SaveChoice::Save:
-            if (!SaveProject(false))
+            if (!files_.SaveProject(false))
                 return false;
             savedForReal = true;
             break;
@@ -131,7 +136,7 @@ bool wxMainFrame::RunModel()
 
 // Runs the model program on the project file while every window of the editor is disabled and
 // the main window hidden, then reports how the run ended.
-int wxMainFrame::RunModelProgramHidden()
+int ModelRunCommands::RunModelProgramHidden()
 {
     const wxString program = ModelProgramPath(state_.ProgramFolderPath());
     if (!wxFileName::IsFileExecutable(program)) {
@@ -140,17 +145,17 @@ int wxMainFrame::RunModelProgramHidden()
     }
     int exitCode = kModelNotStarted;
     wxWindowDisabler disabler;
-    EnableResults(false);
-    Hide();
+    window_.EnableResults(false);
+    window_.Window().Hide();
     runInProgress_ = true;
     try {
         exitCode = RunModelProgram(state_.ProgramFolderPath(), state_.RunFolder(), state_.ProjectFile());
     } catch (...) {
     }
     runInProgress_ = false;
-    Show();
-    Raise();
-    EnableResults(exitCode == kModelSucceeded);
+    window_.Window().Show();
+    window_.Window().Raise();
+    window_.EnableResults(exitCode == kModelSucceeded);
     try {
         ReportModelOutcome(exitCode, ErrorFileOf(state_.ProjectFile()));
     } catch (...) {
@@ -160,7 +165,7 @@ int wxMainFrame::RunModelProgramHidden()
 
 // After a run on the temporary file its results stay in the run folder: they belong to inputs
 // that were never saved, so the saved project's own results file is left alone.
-void wxMainFrame::FinishTemporaryRun(int exitCode)
+void ModelRunCommands::FinishTemporaryRun(int exitCode)
 {
     if (exitCode == kModelSucceeded)
         std::remove(state_.ProjectFile().fn_str());
@@ -168,12 +173,12 @@ void wxMainFrame::FinishTemporaryRun(int exitCode)
 
 // The project file whose results are shown: empty for the temporary run's, which the results
 // reader then takes from the run folder.
-wxString wxMainFrame::ResultsProject() const
+wxString ModelRunCommands::ResultsProject() const
 {
     return state_.HasTemporaryResults() ? wxString() : state_.ProjectFile();
 }
 
-bool wxMainFrame::InputChangedSinceResults() const
+bool ModelRunCommands::InputChangedSinceResults() const
 {
     if (state_.HasTemporaryResults())
         return state_.ChangedSinceTemporaryRun();
@@ -183,33 +188,33 @@ bool wxMainFrame::InputChangedSinceResults() const
     return state_.IsModified() || NewerThan(project, results);
 }
 
-void wxMainFrame::ViewResults()
+void ModelRunCommands::ViewResults()
 {
     if (InputChangedSinceResults()) {
         const int answer = wxMessageBox(
             "The input data has changed since the model was last run. Do you wish to run the "
             "model before viewing the results?",
-            "Input Data has Changed", wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
+            "Input Data has Changed", wxYES_NO | wxCANCEL | wxICON_QUESTION, parent_);
         if (answer == wxCANCEL || (answer == wxYES && !RunModel()))
             return;
     }
-    SetStatus("Creating results form...");
+    window_.SetStatus("Creating results form...");
     ResultsViewHooks hooks;
     hooks.ShowHelp = [](const wxString& anchor) { ShowHelpTopic(anchor); };
-    hooks.SetStatus = [this](const wxString& text) { SetStatus(text); };
-    hooks.Chooser = resultsChooser_;
+    hooks.SetStatus = [this](const wxString& text) { window_.SetStatus(text); };
     hooks.ProjectPath = state_.ProjectFile();
-    ShowResultsForm(this, state_.Project(), ResultsProject(), state_.RunFolder(), hooks);
-    SetStatus(wxString());
+    ShowResultsForm(parent_, state_.Project(), ResultsProject(), state_.RunFolder(), hooks);
+    window_.SetStatus(wxString());
 }
 
-void wxMainFrame::OnExecutionOptions(wxCommandEvent&)
+void ModelRunCommands::OnExecutionOptions(wxCommandEvent&)
 {
     ExecutionOptions& options = state_.Options();
     const wxString choices[] = {"1.  Automatically save on run",
                                 "2.  Save to temporary file on run   ",
                                 "3.  Prompt user for action"};
-    wxSingleChoiceDialog dialog(this, "How should the application handle changes before execution?",
+    wxSingleChoiceDialog dialog(parent_,
+                                "How should the application handle changes before execution?",
                                 "Execution Options", WXSIZEOF(choices), choices, nullptr,
                                 wxCHOICEDLG_STYLE | wxRESIZE_BORDER);
     dialog.SetSelection(options.SaveOnRun ? 0 : options.TempOnRun ? 1 : 2);

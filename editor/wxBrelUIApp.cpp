@@ -12,6 +12,7 @@
 #include "data/ProgramFolder.h"
 #include "editor/EditorState.h"
 #include "editor/ErrorReports.h"
+#include "editor/FileCommands.h"
 #include "editor/SingleInstance.h"
 #include "editor/wxMainFrame.h"
 #include "framework/FrameworkLink.h"
@@ -122,9 +123,10 @@ void wxBrelUIApp::StartFirstInstance(const StartupRequest& request, const Execut
     }
     const bool opensFile = request.Mode == StartMode::Interactive && !request.FileArgument.empty();
     auto* frame = new wxMainFrame(*state_, opensFile);
+    frame_ = frame;
     StartServer();
     if (opensFile)
-        frame->OpenProject(request.FileArgument, false, request.ResultsFile);
+        frame->Files().OpenProject(request.FileArgument, false, request.ResultsFile);
     state_->SetModified(false);
     frame->Show();
     SetTopWindow(frame);
@@ -174,8 +176,7 @@ void wxBrelUIApp::StartServer()
         return;
     }
     const wxString service = IpcServiceName(folder, programFolder_);
-    EditorState* state = state_.get();
-    server_ = std::make_unique<wxBrelServer>([state]() -> wxEvtHandler* { return state->Frame(); });
+    server_ = std::make_unique<wxBrelServer>([this]() -> wxEvtHandler* { return frame_; });
     if (service.empty() || !server_->Create(service)) {
         std::fprintf(stderr, "rivoui: no hand-over from other instances: cannot listen on %s\n",
                      static_cast<const char*>(service.utf8_str()));

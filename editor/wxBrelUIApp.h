@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <wx/app.h>
+#include <wx/weakref.h>
 
 #include "editor/CommandLine.h"
 #include "editor/Settings.h"
@@ -41,6 +42,8 @@ private:
     std::unique_ptr<EditorState> state_;
     std::unique_ptr<wxSingleInstanceChecker> lock_;
     std::unique_ptr<wxBrelServer> server_;
+    // The main window while it exists: a second instance's requests go there.
+    wxWeakRef<wxEvtHandler> frame_;
     wxString programFolder_;
     StartupRequest request_;
     bool runMainLoop_ = false;

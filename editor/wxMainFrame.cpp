@@ -4,20 +4,20 @@
 #include <wx/evtloop.h>
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
 #include "editor/AppEvents.h"
 #include "editor/Artwork.h"
-#include "editor/ContextHelp.h"
 #include "editor/DialogCommands.h"
 #include "editor/EditorState.h"
 #include "editor/FieldTextCheck.h"
+#include "editor/FileCommands.h"
+#include "editor/FrameworkCommands.h"
 #include "editor/Identifiers.h"
+#include "editor/ModelRunCommands.h"
 #include "editor/RecentFileList.h"
 #include "editor/wxModelBook.h"
-#include "help/HelpTopics.h"
 
 namespace {
 
@@ -32,11 +32,12 @@ wxMainFrame::wxMainFrame(EditorState& state, bool fileWillBeOpened)
       state_(state),
       chooser_(std::make_unique<DialogFileChooser>())
 {
-    state_.AttachFrame(this);
+    state_.AddListener(*this);
     SetIcons(ProgramIcons());
     BuildMenus();
     CreateStatusBar(1, wxSTB_DEFAULT_STYLE, ID_STATUS_BAR, "StatusBar");
     BuildClientArea();
+    CreateCommands();
     BindCommands();
     if (!fileWillBeOpened)
         RebuildBook();
@@ -46,7 +47,7 @@ wxMainFrame::~wxMainFrame()
 {
     if (recent_)
         recent_->Save(*OpenSettings());
-    state_.AttachFrame(nullptr);
+    state_.RemoveListener(*this);
 }
 
 void wxMainFrame::BuildClientArea()
@@ -62,32 +63,41 @@ void wxMainFrame::BuildClientArea()
     SetAutoLayout(true);
 }
 
+// The file commands show results through the model run commands, which save through them.
+void wxMainFrame::CreateCommands()
+{
+    files_ = std::make_unique<FileCommands>(state_, *this, [this] { run_->ViewResults(); });
+    run_ = std::make_unique<ModelRunCommands>(state_, *this, *files_);
+    framework_ = std::make_unique<FrameworkCommands>(state_, *this);
+    dialogs_ = std::make_unique<DialogCommands>(state_, *this);
+}
+
 void wxMainFrame::BindCommands()
 {
-    Bind(wxEVT_MENU, &wxMainFrame::OnNew, this, ID_NEW);
-    Bind(wxEVT_MENU, &wxMainFrame::OnOpen, this, ID_OPEN);
-    Bind(wxEVT_MENU, &wxMainFrame::OnSave, this, ID_SAVE);
+    Bind(wxEVT_MENU, &FileCommands::OnNew, files_.get(), ID_NEW);
+    Bind(wxEVT_MENU, &FileCommands::OnOpen, files_.get(), ID_OPEN);
+    Bind(wxEVT_MENU, &FileCommands::OnSave, files_.get(), ID_SAVE);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         if (FieldTextsAccepted(book_, this))
-            SaveProjectAs();
+            files_->SaveProjectAs();
     }, ID_SAVE_AS);
-    Bind(wxEVT_MENU, &wxMainFrame::OnRecentFile, this, ID_RECENT_FIRST, ID_RECENT_LAST);
+    Bind(wxEVT_MENU, &FileCommands::OnRecentFile, files_.get(), ID_RECENT_FIRST, ID_RECENT_LAST);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, ID_EXIT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunModel(); }, ID_RUN);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ViewResults(); }, ID_RESULTS);
-    Bind(wxEVT_MENU, &wxMainFrame::OnExecutionOptions, this, ID_EXECUTION_OPTIONS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowContextHelp(); }, ID_HELP_CONTENTS);
-    Bind(wxEVT_MENU, &wxMainFrame::OnImport, this, ID_IMPORT);
-    Bind(wxEVT_MENU, &wxMainFrame::OnSaveAndExit, this, ID_SAVE_AND_EXIT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ViewReferences(state_, *this); },
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { run_->RunModel(); }, ID_RUN);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { run_->ViewResults(); }, ID_RESULTS);
+    Bind(wxEVT_MENU, &ModelRunCommands::OnExecutionOptions, run_.get(), ID_EXECUTION_OPTIONS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialogs_->ShowContextHelp(); }, ID_HELP_CONTENTS);
+    Bind(wxEVT_MENU, &FrameworkCommands::OnImport, framework_.get(), ID_IMPORT);
+    Bind(wxEVT_MENU, &FrameworkCommands::OnSaveAndExit, framework_.get(), ID_SAVE_AND_EXIT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialogs_->ViewReferences(); },
          ID_VIEW_REFERENCES);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { EditReference(state_, *this); },
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialogs_->EditReference(); },
          ID_EDIT_REFERENCE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { EditNumericalSettings(state_, *this, false); },
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialogs_->EditNumericalSettings(false); },
          ID_DEFAULT_SETTINGS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { EditNumericalSettings(state_, *this, true); },
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialogs_->EditNumericalSettings(true); },
          ID_PROJECT_SETTINGS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(state_, *this); }, ID_ABOUT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialogs_->ShowAbout(); }, ID_ABOUT);
     Bind(wxEVT_CLOSE_WINDOW, &wxMainFrame::OnClose, this);
     Bind(wxEVT_IPC_COMMAND, &wxMainFrame::OnIpcCommand, this);
     Bind(wxEVT_IDLE, &wxMainFrame::OnIdle, this);
@@ -112,15 +122,36 @@ void wxMainFrame::FitPages()
     SetSize(wxSize(std::max(GetSize().x, needed.x), std::max(GetSize().y, needed.y)));
 }
 
-// The pages point into the project, so they go before the project they show.
-void wxMainFrame::Replace(std::unique_ptr<ModelData> project,
-                          std::unique_ptr<ReferenceList> references)
+void wxMainFrame::RemovePages()
 {
     Refresh();
     panel_->DestroyChildren();
     book_ = nullptr;
-    state_.ReplaceProject(std::move(project), std::move(references));
+}
+
+void wxMainFrame::ProjectReplacing()
+{
+    RemovePages();
+}
+
+void wxMainFrame::ProjectReplaced()
+{
     RebuildBook();
+}
+
+void wxMainFrame::ProjectFileChanged()
+{
+    ShowProjectState();
+}
+
+void wxMainFrame::ModifiedChanged()
+{
+    ShowProjectState();
+}
+
+void wxMainFrame::CurrentFieldChanged()
+{
+    EnableReferenceEditing(!state_.Field().Label.empty());
 }
 
 void wxMainFrame::ShowProjectState()
@@ -145,25 +176,9 @@ void wxMainFrame::SetStatus(const wxString& text)
     SetStatusText(text, 0);
 }
 
-void wxMainFrame::ShowNotAvailable(const wxString& command)
-{
-    wxMessageBox(wxString::Format("%s is not available in this version of %s.", command, kAppName),
-                 kAppName, wxOK | wxICON_INFORMATION, this);
-}
-
-void wxMainFrame::ShowContextHelp()
-{
-    const HelpTopic topic =
-        ContextHelpTopic(state_.Field().Label, book_ ? book_->GetSelection() : wxNOT_FOUND);
-    if (topic.Show == HelpTopic::Kind::Anchor)
-        ShowHelpTopic(topic.Anchor);
-    else if (topic.Show == HelpTopic::Kind::Contents)
-        ShowHelpContents();
-}
-
 void wxMainFrame::OnClose(wxCloseEvent& event)
 {
-    if (event.CanVeto() && state_.IsModified() && !SaveBeforeClosing()) {
+    if (event.CanVeto() && state_.IsModified() && !files_->SaveBeforeClosing()) {
         event.Veto();
         return;
     }
@@ -177,7 +192,7 @@ void wxMainFrame::OnClose(wxCloseEvent& event)
 // that a project is never replaced under a dialog or a run.
 bool wxMainFrame::ReadyForRequests() const
 {
-    if (runInProgress_)
+    if (run_->InProgress())
         return false;
     const wxEventLoopBase* active = wxEventLoopBase::GetActive();
     const wxEventLoopBase* main = wxTheApp ? wxTheApp->GetMainLoop() : nullptr;
@@ -211,7 +226,7 @@ void wxMainFrame::HandleRequest(int code, const wxString& file)
     Show();
     Raise();
     if (code == IPC_LOAD_FILE)
-        OpenProject(file, true, false);
+        files_->OpenProject(file, true, false);
     else if (code == IPC_LOAD_RESULTS)
-        OpenProject(file, true, true);
+        files_->OpenProject(file, true, true);
 }

@@ -4,6 +4,7 @@
 
 #include "editor/AppEvents.h"
 #include "editor/Artwork.h"
+#include "editor/EditorState.h"
 #include "editor/Identifiers.h"
 #include "editor/wxConstituentParamPanel.h"
 #include "editor/wxFluxPanel.h"
@@ -50,6 +51,12 @@ wxModelBook::wxModelBook(wxWindow* parent, wxWindowID id, EditorState& state)
     Bind(wxEVT_CONSTITUENTS_CHANGED, &wxModelBook::OnConstituentsChanged, this);
     Bind(wxEVT_LISTBOOK_PAGE_CHANGED, &wxModelBook::OnPageChanged, this);
     Bind(wxEVT_TIMER, &wxModelBook::OnFocusTimer, this);
+    state_.AddListener(*this);
+}
+
+wxModelBook::~wxModelBook()
+{
+    state_.RemoveListener(*this);
 }
 
 wxInputPage* wxModelBook::CreatePage(int index)
@@ -69,7 +76,7 @@ wxInputPage* wxModelBook::Page(int index) const
     return static_cast<wxInputPage*>(GetPage(static_cast<size_t>(index)));
 }
 
-void wxModelBook::ProjectChanged()
+void wxModelBook::ModifiedChanged()
 {
     if (velocities_)
         velocities_->Recalculate();

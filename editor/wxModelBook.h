@@ -3,6 +3,8 @@
 #include <wx/listbook.h>
 #include <wx/timer.h>
 
+#include "editor/EditorStateListener.h"
+
 class EditorState;
 class wxConstituentParamPanel;
 class wxInputPage;
@@ -10,20 +12,21 @@ class wxVelocityPanel;
 
 // The input pages of the project, one visible at a time beside a list of their icons. Built
 // for the current project; a new book is made whenever the project is replaced.
-class wxModelBook : public wxListbook {
+class wxModelBook : public wxListbook, private EditorStateListener {
 public:
     wxModelBook(wxWindow* parent, wxWindowID id, EditorState& state);
+    ~wxModelBook() override;
 
     static constexpr int kPageCount = 5;
 
-    // After every change of the project: the calculated velocity and rates follow it.
-    void ProjectChanged();
     // Rewrites the "Ref: <n>" labels of every page.
     void RefreshReferenceLabels();
     // "<field name>" for each field whose box shows another number than the project holds.
     wxArrayString FieldsNotStoredAsShown() const;
 
 private:
+    // After every change of the project: the calculated velocity and rates follow it.
+    void ModifiedChanged() override;
     wxInputPage* CreatePage(int index);
     wxInputPage* Page(int index) const;
     void OnConstituentsChanged(wxCommandEvent& event);

@@ -52,7 +52,7 @@ protected:
     void OpenProject()
     {
         OpenMainWindow();
-        ASSERT_TRUE(frame_->OpenProject(CopyProject("creek.st1"), false, false));
+        ASSERT_TRUE(frame_->Files().OpenProject(CopyProject("creek.st1"), false, false));
     }
 };
 

@@ -383,14 +383,14 @@ protected:
         DataGridTest::SetUp();
         OpenMainWindow();
         project_ = CopyProject("creek.st1");
-        ASSERT_TRUE(frame_->OpenProject(project_, false, false));
+        ASSERT_TRUE(frame_->Files().OpenProject(project_, false, false));
         ModelData& p = state_->Project();
         p.SolidsBalanceType = 1;
         p.VelocityDistances = {0, 100, 200};
         p.SettlingVelocities = {0.8, 0.9, 1.0};
         p.BurialVelocities = {0, 0.1, 0.2};
         p.ResuspensionVelocities = {0, 0, 0};
-        ASSERT_TRUE(frame_->SaveProject(false));
+        ASSERT_TRUE(frame_->Files().SaveProject(false));
         frame_->RebuildBook();
         saved_ = ReadTextFile(project_.utf8_string());
     }
@@ -422,7 +422,7 @@ TEST_F(VelocityTableTest, AHoleInARowIsRefusedBySaveAndRunByRowAndColumn)
 
     MessageSeen seen;
     bool ran = true;
-    wxTEST_DIALOG(ran = frame_->RunModel(), AnswerMessage(wxOK, &seen));
+    wxTEST_DIALOG(ran = frame_->ModelRun().RunModel(), AnswerMessage(wxOK, &seen));
     EXPECT_FALSE(ran);
     EXPECT_EQ(seen.Caption, "Invalid Input Parameter");
     EXPECT_EQ(seen.Message, message);
@@ -489,7 +489,7 @@ TEST_F(DataGridTest, ALoadingRowWithATimeAndNoValueIsRefusedBySave)
 {
     OpenMainWindow();
     const wxString project = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
     const std::string saved = ReadTextFile(project.utf8_string());
     EditCell(LoadingGrid(), 3, 0, "7");
     Command(ID_SAVE);

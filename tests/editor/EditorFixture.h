@@ -13,6 +13,8 @@
 
 #include "editor/EditorState.h"
 #include "editor/FileChooser.h"
+#include "editor/FileCommands.h"
+#include "editor/ModelRunCommands.h"
 #include "editor/wxMainFrame.h"
 #include "tests/editor/WxPrinting.h"
 #include "tests/support/EventLoop.h"

@@ -353,7 +353,7 @@ TEST_P(ExamplesThroughThePagesTest, BuildsAndRunsLikeTheShippedFile)
     Command(ID_SAVE_AS);
     ASSERT_TRUE(chooser_->AllAnswered());
     ASSERT_FALSE(state_->IsModified());
-    ASSERT_TRUE(frame_->RunModel()) << testing::PrintToString(Errors());
+    ASSERT_TRUE(frame_->ModelRun().RunModel()) << testing::PrintToString(Errors());
 
     const ProcessResult run = RunProcess({program_.file("rivomdl"), examplePath_},
                                          {files_.path(), {}, {"DISPLAY", "WAYLAND_DISPLAY"}});

@@ -87,7 +87,7 @@ TEST_F(FieldTextQuestionTest, RunAsksFirstAndNoStopsIt)
     OpenMainWindow();
     Type(Find<wxTextCtrl>(ID_TIME_STEP), "1e400");
     MessageSeen seen;
-    wxTEST_DIALOG(EXPECT_FALSE(frame_->RunModel()), AnswerMessage(wxNO, &seen));
+    wxTEST_DIALOG(EXPECT_FALSE(frame_->ModelRun().RunModel()), AnswerMessage(wxNO, &seen));
     EXPECT_TRUE(seen.Message.Contains("Time Step"));
     EXPECT_DOUBLE_EQ(state_->Project().TimeStep, 1) << "a number too large is never stored";
 }

@@ -60,7 +60,7 @@ TEST_F(FileCommandsTest, SaveWritesToTheOpenFile)
 {
     OpenMainWindow();
     const wxString path = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(path, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(path, false, false));
     Type(Find<wxWindow>(kTimeStepBox), "0.125");
     Command(ID_SAVE);
     EXPECT_NE(Read(path).find("<TimeStep>0.125</TimeStep>"), std::string::npos);
@@ -94,7 +94,7 @@ TEST_P(SaveChangesQuestionTest, NewAsksFirst)
     const QuestionCase& c = GetParam();
     OpenMainWindow();
     const wxString path = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(path, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(path, false, false));
     Type(Find<wxWindow>(kTimeStepBox), "0.75");
     MessageSeen seen;
     wxTEST_DIALOG(Command(ID_NEW), AnswerMessage(c.answer, &seen));
@@ -111,7 +111,7 @@ TEST_P(SaveChangesQuestionTest, OpenAsksFirst)
     OpenMainWindow();
     const wxString path = CopyProject("creek.st1");
     const wxString other = CopyProject("other.st1");
-    ASSERT_TRUE(frame_->OpenProject(path, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(path, false, false));
     Type(Find<wxWindow>(kTimeStepBox), "0.75");
     if (c.projectReplaced)
         chooser_->Answer(other);
@@ -157,7 +157,7 @@ TEST_F(FileCommandsTest, MissingFileOrFolderIsReportedByNameAndTheProjectStays)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         const size_t before = Errors().size();
-        EXPECT_FALSE(frame_->OpenProject(c.path, false, false));
+        EXPECT_FALSE(frame_->Files().OpenProject(c.path, false, false));
         ASSERT_EQ(Errors().size(), before + 1);
         EXPECT_EQ(Errors().back(),
                   "The project file " + c.path.utf8_string() + " cannot be opened: " + c.reason + ".");
@@ -169,10 +169,10 @@ TEST_F(FileCommandsTest, FileThatIsNoProjectLeavesTheOpenProjectAlone)
 {
     OpenMainWindow();
     const wxString path = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(path, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(path, false, false));
     const std::string notes = files_.file("notes.st1");
     WriteTextFile(notes, "shopping list: bread, milk\n");
-    EXPECT_FALSE(frame_->OpenProject(notes, false, false));
+    EXPECT_FALSE(frame_->Files().OpenProject(notes, false, false));
     EXPECT_FALSE(Errors().empty());
     EXPECT_EQ(frame_->GetTitle(), "Rivo - " + path);
     EXPECT_EQ(TimeStepText(), "0.5");
@@ -194,7 +194,7 @@ TEST_F(FileCommandsTest, ClosingWithNoLeavesTheFileAndYesWritesIt)
 {
     OpenMainWindow();
     const wxString path = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(path, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(path, false, false));
     Type(Find<wxWindow>(kTimeStepBox), "0.2");
     const std::string before = Read(path);
     bool closed = false;
@@ -203,7 +203,7 @@ TEST_F(FileCommandsTest, ClosingWithNoLeavesTheFileAndYesWritesIt)
     EXPECT_EQ(Read(path), before);
 
     OpenMainWindow();
-    ASSERT_TRUE(frame_->OpenProject(path, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(path, false, false));
     Type(Find<wxWindow>(kTimeStepBox), "0.2");
     wxTEST_DIALOG(closed = CloseMainWindow(), AnswerMessage(wxYES));
     EXPECT_TRUE(closed);
@@ -341,7 +341,7 @@ TEST_F(FileCommandsTest, SaveDialogsStartBesideTheProject)
 {
     OpenMainWindow();
     const wxString project = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
     chooser_->Cancel();
     Command(ID_SAVE_AS);
     ASSERT_EQ(chooser_->SuggestedProjects().size(), 1u);
@@ -391,11 +391,11 @@ TEST_F(FileCommandsTest, ResultsFollowTheOpenProject)
     const wxString withResults = CopyProject("run.st1");
     WriteTextFile(files_.file("run.ac2"), "0.000000,m,6,3.000000,day\r\n");
     const wxString without = CopyProject("plain.st1");
-    ASSERT_TRUE(frame_->OpenProject(withResults, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(withResults, false, false));
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));
-    ASSERT_TRUE(frame_->OpenProject(without, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(without, false, false));
     EXPECT_FALSE(MenuEnabled(ID_RESULTS));
-    ASSERT_TRUE(frame_->OpenProject(withResults, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(withResults, false, false));
     Command(ID_NEW);
     EXPECT_FALSE(MenuEnabled(ID_RESULTS));
 }

@@ -159,7 +159,7 @@ TEST_F(MainFrameTest, TitleShowsFileAndChanges)
     EXPECT_TRUE(state_->IsModified());
 
     const wxString path = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(path, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(path, false, false));
     EXPECT_EQ(frame_->GetTitle(), "Rivo - " + path);
     Type(Find<wxWindow>(10025), "0.25");
     EXPECT_EQ(frame_->GetTitle(), "Rivo - " + path + "*");

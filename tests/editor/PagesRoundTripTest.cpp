@@ -118,12 +118,12 @@ TEST_F(PagesRoundTripTest, ProjectBuiltOnThePagesRunsLikeTheSameProjectByHand)
     chooser_->Answer(built);
     Command(ID_SAVE);
     ASSERT_FALSE(state_->IsModified());
-    ASSERT_TRUE(frame_->RunModel()) << testing::PrintToString(Errors());
+    ASSERT_TRUE(frame_->ModelRun().RunModel()) << testing::PrintToString(Errors());
 
     const std::string byHand = files_.file("by-hand.st1");
     WriteTextFile(byHand, ReadTextFile(SourcePath("tests/editor/fixtures/by-hand.st1")));
-    ASSERT_TRUE(frame_->OpenProject(wxString::FromUTF8(byHand), false, false));
-    ASSERT_TRUE(frame_->RunModel());
+    ASSERT_TRUE(frame_->Files().OpenProject(wxString::FromUTF8(byHand), false, false));
+    ASSERT_TRUE(frame_->ModelRun().RunModel());
 
     const std::string builtResults = ReadTextFile(files_.file("built.ac2"));
     ASSERT_FALSE(builtResults.empty());

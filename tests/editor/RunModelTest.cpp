@@ -34,9 +34,9 @@ protected:
 TEST_F(RunModelTest, SavedProjectRunsInPlaceAndEnablesResults)
 {
     const wxString project = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
     EXPECT_FALSE(MenuEnabled(ID_RESULTS));
-    EXPECT_TRUE(frame_->RunModel());
+    EXPECT_TRUE(frame_->ModelRun().RunModel());
     EXPECT_TRUE(FileExists(files_.file("creek.ac2")));
     EXPECT_TRUE(FileExists(files_.file("creek.balance.csv")));
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));
@@ -53,15 +53,15 @@ TEST_F(RunModelTest, SavedProjectRunsInPlaceAndEnablesResults)
 TEST_F(RunModelTest, TemporaryRunLeavesTheProjectAndItsResultsAsTheyWere)
 {
     const wxString project = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
-    ASSERT_TRUE(frame_->RunModel());
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->ModelRun().RunModel());
     const std::string before = Read(project);
     const std::string resultsBefore = ReadTextFile(files_.file("creek.ac2"));
     const std::string balanceBefore = ReadTextFile(files_.file("creek.balance.csv"));
     Type(Find<wxWindow>(kTotalTimeBox), "4");
     ChoiceSeen seen;
     bool succeeded = false;
-    wxTEST_DIALOG(succeeded = frame_->RunModel(), ChooseEntry(1, &seen));
+    wxTEST_DIALOG(succeeded = frame_->ModelRun().RunModel(), ChooseEntry(1, &seen));
     EXPECT_TRUE(succeeded);
     EXPECT_EQ(seen.Caption, "Data has been Modified");
     EXPECT_EQ(seen.Preselected, 1);
@@ -90,7 +90,7 @@ TEST_F(RunModelTest, TemporaryRunLeavesTheProjectAndItsResultsAsTheyWere)
     EXPECT_EQ(question.Caption, "Input Data has Changed");
 
     // Opened again without the changes, the project shows its own results.
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
     wxTEST_DIALOG(Command(ID_RESULTS), OnResultsForm(&offered));
     EXPECT_EQ(state_->Project().Results.TotalTime, 3);
 }
@@ -98,10 +98,10 @@ TEST_F(RunModelTest, TemporaryRunLeavesTheProjectAndItsResultsAsTheyWere)
 TEST_F(RunModelTest, SaveChoiceWritesTheProjectFirst)
 {
     const wxString project = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
     Type(Find<wxWindow>(kTotalTimeBox), "4");
     bool succeeded = false;
-    wxTEST_DIALOG(succeeded = frame_->RunModel(), ChooseEntry(0));
+    wxTEST_DIALOG(succeeded = frame_->ModelRun().RunModel(), ChooseEntry(0));
     EXPECT_TRUE(succeeded);
     EXPECT_NE(Read(project).find("<TotalTime>4</TotalTime>"), std::string::npos);
     EXPECT_FALSE(state_->IsModified());
@@ -112,9 +112,9 @@ TEST_F(RunModelTest, SaveOnRunOptionSavesWithoutAsking)
 {
     state_->Options() = ExecutionOptions{true, false, false};
     const wxString project = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
     Type(Find<wxWindow>(kTotalTimeBox), "4");
-    EXPECT_TRUE(frame_->RunModel());
+    EXPECT_TRUE(frame_->ModelRun().RunModel());
     EXPECT_NE(Read(project).find("<TotalTime>4</TotalTime>"), std::string::npos);
     EXPECT_EQ(frame_->GetTitle(), "Rivo - " + project);
 }
@@ -126,7 +126,7 @@ TEST_F(RunModelTest, UntitledProjectKeepsItsResultsInTheRunFolder)
     ASSERT_TRUE(project->ReadProjectFile(CopyProject("creek.st1"), false));
     state_->ReplaceProject(std::move(project), std::make_unique<ReferenceList>());
     frame_->RebuildBook();
-    EXPECT_TRUE(frame_->RunModel());
+    EXPECT_TRUE(frame_->ModelRun().RunModel());
     EXPECT_TRUE(InProgram("temp.ac2"));
     EXPECT_FALSE(InProgram("temp.st1"));
     EXPECT_TRUE(state_->ProjectFile().empty());
@@ -138,7 +138,7 @@ TEST_F(RunModelTest, InvalidProjectIsNotRun)
 {
     MessageSeen seen;
     bool succeeded = true;
-    wxTEST_DIALOG(succeeded = frame_->RunModel(), AnswerMessage(wxOK, &seen));
+    wxTEST_DIALOG(succeeded = frame_->ModelRun().RunModel(), AnswerMessage(wxOK, &seen));
     EXPECT_FALSE(succeeded);
     EXPECT_EQ(seen.Caption, "Invalid Input Parameter");
     EXPECT_EQ(seen.Message,
@@ -150,10 +150,10 @@ TEST_F(RunModelTest, InvalidProjectIsNotRun)
 TEST_F(RunModelTest, FailedRunShowsTheErrorFileAndRemovesIt)
 {
     const wxString project = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
     state_->Project().TimeStepUnits = "fortnight";
-    ASSERT_TRUE(frame_->SaveProject(false));
-    EXPECT_FALSE(frame_->RunModel());
+    ASSERT_TRUE(frame_->Files().SaveProject(false));
+    EXPECT_FALSE(frame_->ModelRun().RunModel());
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(
         Errors()[0].find("A unit conversion error occurred while converting fortnight to day."),
@@ -168,10 +168,10 @@ TEST_F(RunModelTest, FailedTemporaryRunKeepsItsFilesAndTheFlags)
 {
     state_->Options() = ExecutionOptions{false, true, false};
     const wxString project = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
     state_->Project().TimeStepUnits = "fortnight";
     state_->SetModified(true);
-    EXPECT_FALSE(frame_->RunModel());
+    EXPECT_FALSE(frame_->ModelRun().RunModel());
     EXPECT_TRUE(InProgram("temp.st1"));
     EXPECT_EQ(state_->ProjectFile(), project);
     EXPECT_TRUE(state_->IsModified());
@@ -181,8 +181,8 @@ TEST_F(RunModelTest, FailedTemporaryRunKeepsItsFilesAndTheFlags)
 TEST_F(RunModelTest, MissingModelProgramIsReported)
 {
     fs::remove(program_.file("rivomdl"));
-    ASSERT_TRUE(frame_->OpenProject(CopyProject("creek.st1"), false, false));
-    EXPECT_FALSE(frame_->RunModel());
+    ASSERT_TRUE(frame_->Files().OpenProject(CopyProject("creek.st1"), false, false));
+    EXPECT_FALSE(frame_->ModelRun().RunModel());
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_EQ(Errors()[0],
               "The model program " + program_.file("rivomdl") + " could not be found.");
@@ -196,16 +196,16 @@ TEST_F(RunModelTest, ModelProgramPathWithBlanksAndQuotesIsOneArgument)
     fs::create_directory(folder);
     const std::string path = folder + "/-creek.st1";
     WriteTextFile(path, ReadTextFile(SourcePath("tests/editor/fixtures/creek.st1")));
-    ASSERT_TRUE(frame_->OpenProject(wxString::FromUTF8(path), false, false));
-    EXPECT_TRUE(frame_->RunModel());
+    ASSERT_TRUE(frame_->Files().OpenProject(wxString::FromUTF8(path), false, false));
+    EXPECT_TRUE(frame_->ModelRun().RunModel());
     EXPECT_TRUE(FileExists(folder + "/-creek.ac2"));
 }
 
 TEST_F(RunModelTest, ResultsOfAChangedProjectOfferARunFirst)
 {
     const wxString project = CopyProject("creek.st1");
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
-    ASSERT_TRUE(frame_->RunModel());
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->ModelRun().RunModel());
     Type(Find<wxWindow>(kTotalTimeBox), "4");
     MessageSeen question;
     wxTEST_DIALOG(Command(ID_RESULTS), AnswerMessage(wxCANCEL, &question));

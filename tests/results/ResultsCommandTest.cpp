@@ -25,7 +25,7 @@ TEST_F(ResultsCommandTest, OpeningAProjectWithItsResultsShowsTheForm)
     OpenMainWindow();
     const wxString project = ProjectWithResults();
     std::vector<std::string> offered;
-    wxTEST_DIALOG(frame_->OpenProject(project, false, true), OnResultsForm(&offered));
+    wxTEST_DIALOG(frame_->Files().OpenProject(project, false, true), OnResultsForm(&offered));
     EXPECT_EQ(offered, (std::vector<std::string>{"Dye", "Suspended Solids"}));
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));
 }
@@ -34,7 +34,7 @@ TEST_F(ResultsCommandTest, ResultsCommandShowsTheFormAndABrokenFileIsReported)
 {
     OpenMainWindow();
     const wxString project = ProjectWithResults();
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
     std::vector<std::string> offered;
     wxTEST_DIALOG(Command(ID_RESULTS), OnResultsForm(&offered));
     EXPECT_EQ(offered, (std::vector<std::string>{"Dye", "Suspended Solids"}));

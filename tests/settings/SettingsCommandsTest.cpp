@@ -84,13 +84,13 @@ TEST_F(SettingsCommandsTest, DefaultsSetInTheEditorAreUsedByTheNextModelRun)
     const std::string example = files_.file("follows.st1");
     WriteTextFile(example, ReadTextFile(SourcePath("examples/creek-sorbing-organic.st1")));
     const wxString path = wxString::FromUTF8(example);
-    ASSERT_TRUE(frame_->OpenProject(path, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(path, false, false));
     wxTEST_DIALOG(Command(ID_PROJECT_SETTINGS),
                   WorkDialog<wxSchemesDialog>([](wxSchemesDialog* dialog) {
                       Click(wxWindow::FindWindowByLabel("Reset to Default", dialog));
                       return PressAndSeeIfClosed(dialog, wxID_OK);
                   }));
-    ASSERT_TRUE(frame_->SaveProject(false));
+    ASSERT_TRUE(frame_->Files().SaveProject(false));
     wxTEST_DIALOG(Command(ID_DEFAULT_SETTINGS),
                   WorkDialog<wxSchemesDialog>([](wxSchemesDialog* dialog) {
                       dialog->AdvectionBox()->SetValue("1");
