@@ -3,8 +3,6 @@
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
-#include "data/ReferenceList.h"
-
 wxString AskEntryName(wxWindow* page, const wxString& caption, const wxString& prompt,
                       const wxString& current)
 {
@@ -13,14 +11,6 @@ wxString AskEntryName(wxWindow* page, const wxString& caption, const wxString& p
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
     return dialog.GetValue();
-}
-
-void RenameReferenceLinks(ReferenceList& references, const wxString& oldName,
-                          const wxString& newName)
-{
-    for (auto& link : references.ReferenceFields)
-        if (link->ConstituentName.IsSameAs(oldName, false))
-            link->ConstituentName = newName;
 }
 
 bool ConfirmDelete(wxWindow* page, const wxString& caption, const wxString& question)

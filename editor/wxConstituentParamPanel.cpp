@@ -414,7 +414,7 @@ void wxConstituentParamPanel::RenameConstituent()
                                        constituent->ConstituentName);
     if (name.empty() || name == constituent->ConstituentName || RefuseReservedName(name))
         return;
-    RenameReferenceLinks(state_.References(), constituent->ConstituentName, name);
+    state_.References().RenameEntryLinks(constituent->ConstituentName, name);
     constituent->ConstituentName = name;
     ListChanged(constituents_->GetSelection());
 }

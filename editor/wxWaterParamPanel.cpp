@@ -293,7 +293,7 @@ void wxWaterParamPanel::RenameLocation()
                                        location->LocationName);
     if (name.empty() || name == location->LocationName)
         return;
-    RenameReferenceLinks(state_.References(), location->LocationName, name);
+    state_.References().RenameEntryLinks(location->LocationName, name);
     location->LocationName = name;
     FillLocations();
     SelectLocation(-1);

@@ -46,15 +46,6 @@ std::unique_ptr<Constituent> FrameworkConstituent(const FrameworkSection& sectio
     return constituent;
 }
 
-// Links to the fields of a renamed constituent or location follow it to its new name.
-void RenameLinks(ReferenceList& references, const wxString& oldName, const wxString& newName)
-{
-    for (auto& link : references.ReferenceFields) {
-        if (!link->ConstituentName.empty() && link->ConstituentName.IsSameAs(oldName, false))
-            link->ConstituentName = newName;
-    }
-}
-
 // Takes one framework constituent into the project: present already (same name and ID), renamed
 // (same ID), or appended.
 void MergeConstituent(std::unique_ptr<Constituent> incoming, ModelData& project,
@@ -64,7 +55,7 @@ void MergeConstituent(std::unique_ptr<Constituent> incoming, ModelData& project,
         if (constituent->ConstituentID != incoming->ConstituentID)
             continue;
         if (constituent->ConstituentName != incoming->ConstituentName) {
-            RenameLinks(references, constituent->ConstituentName, incoming->ConstituentName);
+            references.RenameEntryLinks(constituent->ConstituentName, incoming->ConstituentName);
             constituent->ConstituentName = incoming->ConstituentName;
         }
         return;
@@ -148,7 +139,7 @@ void FrameworkLink::ImportSites(ModelData& project, ReferenceList& references)
             continue;
         }
         if (location.LocationName != sink->LocationName) {
-            RenameLinks(references, location.LocationName, sink->LocationName);
+            references.RenameEntryLinks(location.LocationName, sink->LocationName);
             location.LocationName = sink->LocationName;
         }
         // The framework finds modules by their exact ID: the export must give it back as the
