@@ -110,6 +110,11 @@ const ConstituentRow kRows[] = {
      &Constituent::HenrysLawConstant, nullptr, nullptr},
 };
 
+const EntryQuestions kConstituentQuestions{
+    "New Constituent",    "Enter a name for the new constituent.",
+    "Edit Constituent",   "Enter a new name for the constituent.",
+    "Delete Constituent", "Do you wish to delete the current constituent?"};
+
 constexpr size_t kKowRow = 6, kPartitionRow = 7, kVolatilizationRow = 9, kMassTransferRow = 10;
 
 FieldSpec SpecOf(const ConstituentRow& row, int unitsId)
@@ -393,42 +398,30 @@ bool wxConstituentParamPanel::RefuseReservedName(const wxString& name)
 
 void wxConstituentParamPanel::AddConstituent()
 {
-    const wxString name =
-        AskEntryName(this, "New Constituent", "Enter a name for the new constituent.");
-    if (name.empty() || RefuseReservedName(name))
-        return;
     auto& list = state_.Project().Constituents;
-    auto constituent = std::make_unique<Constituent>();
-    constituent->ConstituentName = name;
-    list.push_back(std::move(constituent));
+    if (!AddEntry(this, kConstituentQuestions, list, &Constituent::ConstituentName,
+                  [this](const wxString& name) { return RefuseReservedName(name); }))
+        return;
     ListChanged(static_cast<int>(list.size()) - 1);
 }
 
 void wxConstituentParamPanel::RenameConstituent()
 {
     Constituent* constituent = Selected();
-    if (!constituent)
+    if (!constituent ||
+        !RenameEntry(this, kConstituentQuestions, *constituent, &Constituent::ConstituentName,
+                     state_.References(),
+                     [this](const wxString& name) { return RefuseReservedName(name); }))
         return;
-    const wxString name = AskEntryName(this, "Edit Constituent",
-                                       "Enter a new name for the constituent.",
-                                       constituent->ConstituentName);
-    if (name.empty() || name == constituent->ConstituentName || RefuseReservedName(name))
-        return;
-    state_.References().RenameEntryLinks(constituent->ConstituentName, name);
-    constituent->ConstituentName = name;
     ListChanged(constituents_->GetSelection());
 }
 
 void wxConstituentParamPanel::DeleteConstituent()
 {
-    auto& list = state_.Project().Constituents;
     const int index = constituents_->GetSelection();
-    if (list.empty() || index < 0)
+    if (!DeleteEntry(this, kConstituentQuestions, state_.Project().Constituents, index,
+                     [this] { Retarget(nullptr); }))
         return;
-    if (!ConfirmDelete(this, "Delete Constituent", "Do you wish to delete the current constituent?"))
-        return;
-    Retarget(nullptr);
-    list.erase(list.begin() + index);
     constituents_->SetSelection(wxNOT_FOUND);
     ListChanged(index > 0 ? index - 1 : 0);
 }

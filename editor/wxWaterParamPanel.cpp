@@ -71,6 +71,11 @@ const CoefficientRow kCoefficients[] = {
      &ModelData::CoefficientD},
 };
 
+const EntryQuestions kLocationQuestions{
+    "New Usage Location",    "Enter a name for the new usage location.",
+    "Edit Usage Location",   "Enter a new name for the usage location.",
+    "Delete Usage Location", "Do you wish to delete the current usage location?"};
+
 // Sub-rows of the geometry choice are indented under their radio button.
 constexpr int kIndent = 20;
 
@@ -270,14 +275,9 @@ void wxWaterParamPanel::OnAction(wxCommandEvent&)
 
 void wxWaterParamPanel::AddLocation()
 {
-    const wxString name =
-        AskEntryName(this, "New Usage Location", "Enter a name for the new usage location.");
-    if (name.empty())
-        return;
     auto& list = state_.Project().UsageLocations;
-    auto location = std::make_unique<UsageLocation>();
-    location->LocationName = name;
-    list.push_back(std::move(location));
+    if (!AddEntry(this, kLocationQuestions, list, &UsageLocation::LocationName))
+        return;
     FillLocations();
     SelectLocation(static_cast<int>(list.size()) - 1);
     state_.SetModified(true);
@@ -286,15 +286,9 @@ void wxWaterParamPanel::AddLocation()
 void wxWaterParamPanel::RenameLocation()
 {
     UsageLocation* location = SelectedLocation();
-    if (!location)
+    if (!location || !RenameEntry(this, kLocationQuestions, *location, &UsageLocation::LocationName,
+                                  state_.References()))
         return;
-    const wxString name = AskEntryName(this, "Edit Usage Location",
-                                       "Enter a new name for the usage location.",
-                                       location->LocationName);
-    if (name.empty() || name == location->LocationName)
-        return;
-    state_.References().RenameEntryLinks(location->LocationName, name);
-    location->LocationName = name;
     FillLocations();
     SelectLocation(-1);
     state_.SetModified(true);
@@ -302,15 +296,10 @@ void wxWaterParamPanel::RenameLocation()
 
 void wxWaterParamPanel::DeleteLocation()
 {
-    auto& list = state_.Project().UsageLocations;
     const int index = locations_->GetSelection();
-    if (list.empty() || index < 0)
+    if (!DeleteEntry(this, kLocationQuestions, state_.Project().UsageLocations, index,
+                     [this] { distance_->Retarget(static_cast<double*>(nullptr), nullptr); }))
         return;
-    if (!ConfirmDelete(this, "Delete Usage Location",
-                       "Do you wish to delete the current usage location?"))
-        return;
-    distance_->Retarget(static_cast<double*>(nullptr), nullptr);
-    list.erase(list.begin() + index);
     FillLocations();
     locations_->SetSelection(wxNOT_FOUND);
     SelectLocation(index > 0 ? index - 1 : 0);
