@@ -116,11 +116,3 @@ void ReferenceList::RemoveReferenceField(const wxString& fieldName, const wxStri
     if (found != ReferenceFields.end())
         ReferenceFields.erase(found);
 }
-
-void ReferenceList::RenameEntryLinks(const wxString& oldName, const wxString& newName)
-{
-    for (auto& link : ReferenceFields) {
-        if (!link->ConstituentName.empty() && link->ConstituentName.IsSameAs(oldName, false))
-            link->ConstituentName = newName;
-    }
-}

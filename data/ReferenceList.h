@@ -33,10 +33,6 @@ public:
     int ReferenceIdForField(const wxString& fieldName, const wxString& constituentName) const;
     void DeleteReference(int id);
     void RemoveReferenceField(const wxString& fieldName, const wxString& constituentName);
-    // The links of the entry (constituent or usage location) `oldName`, letter case ignored,
-    // follow it to `newName`. Links with an empty entry name belong to project-wide fields and
-    // never follow an entry.
-    void RenameEntryLinks(const wxString& oldName, const wxString& newName);
 
     // The References and ReferenceFields sections of a project file.
     bool WriteReferences(const wxString& path) const;

@@ -1,6 +1,7 @@
 #include <initializer_list>
 
 #include "data/UnitConverter.h"
+#include "data/UnitLists.h"
 
 namespace {
 

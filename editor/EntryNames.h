@@ -5,7 +5,9 @@
 #include <vector>
 #include <wx/string.h>
 
-#include "data/ReferenceList.h"
+#include "data/EntryLinks.h"
+
+class ReferenceList;
 
 class wxWindow;
 
@@ -53,7 +55,7 @@ bool RenameEntry(wxWindow* page, const EntryQuestions& ask, Entry& entry, wxStri
     const wxString answer = AskEntryName(page, ask.EditCaption, ask.EditPrompt, current);
     if (answer.empty() || answer == current || (refuse && refuse(answer)))
         return false;
-    references.RenameEntryLinks(current, answer);
+    RenameEntryLinks(references, current, answer);
     current = answer;
     return true;
 }

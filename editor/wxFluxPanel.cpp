@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 
 #include "data/FluxPoint.h"
-#include "data/UnitConverter.h"
+#include "data/UnitLists.h"
 #include "editor/EditorState.h"
 #include "editor/wxUnitGrid.h"
 

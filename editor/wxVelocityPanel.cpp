@@ -6,7 +6,7 @@
 
 #include "data/TableGaps.h"
 #include "data/TextForms.h"
-#include "data/UnitConverter.h"
+#include "data/UnitLists.h"
 #include "editor/EditorState.h"
 #include "editor/VelocityCalculator.h"
 #include "editor/wxUnitGrid.h"

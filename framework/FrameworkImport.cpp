@@ -5,6 +5,7 @@
 #include <wx/regex.h>
 
 #include "data/ModelData.h"
+#include "data/EntryLinks.h"
 #include "data/ReferenceList.h"
 #include "framework/FrameworkLink.h"
 #include "framework/FrameworkText.h"
@@ -55,7 +56,7 @@ void MergeConstituent(std::unique_ptr<Constituent> incoming, ModelData& project,
         if (constituent->ConstituentID != incoming->ConstituentID)
             continue;
         if (constituent->ConstituentName != incoming->ConstituentName) {
-            references.RenameEntryLinks(constituent->ConstituentName, incoming->ConstituentName);
+            RenameEntryLinks(references, constituent->ConstituentName, incoming->ConstituentName);
             constituent->ConstituentName = incoming->ConstituentName;
         }
         return;
@@ -139,7 +140,7 @@ void FrameworkLink::ImportSites(ModelData& project, ReferenceList& references)
             continue;
         }
         if (location.LocationName != sink->LocationName) {
-            references.RenameEntryLinks(location.LocationName, sink->LocationName);
+            RenameEntryLinks(references, location.LocationName, sink->LocationName);
             location.LocationName = sink->LocationName;
         }
         // The framework finds modules by their exact ID: the export must give it back as the

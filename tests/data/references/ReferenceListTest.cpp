@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "data/EntryLinks.h"
 #include "data/ReferenceList.h"
 
 namespace {
@@ -119,12 +120,12 @@ TEST(ReferenceList, RenamedEntryTakesItsLinksAndLeavesTheProjectWideOnes)
     list.AddReferenceField(3, "Molecular Weight", "Toluene");
     list.AddReferenceField(4, "Time Step", "");
 
-    list.RenameEntryLinks("benzene", "Benzol");
+    RenameEntryLinks(list, "benzene", "Benzol");
     EXPECT_EQ(list.ReferenceFields[0]->ConstituentName, "Benzol");
     EXPECT_EQ(list.ReferenceFields[1]->ConstituentName, "Benzol");
     EXPECT_EQ(list.ReferenceFields[2]->ConstituentName, "Toluene");
 
     // An entry without a name shares its key with the project-wide fields, whose links stay.
-    list.RenameEntryLinks("", "Upstream");
+    RenameEntryLinks(list, "", "Upstream");
     EXPECT_EQ(list.ReferenceFields[3]->ConstituentName, "");
 }
