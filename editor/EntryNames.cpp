@@ -17,3 +17,14 @@ bool ConfirmDelete(wxWindow* page, const wxString& caption, const wxString& ques
 {
     return wxMessageBox(question, caption, wxYES_NO | wxCENTRE, page) == wxYES;
 }
+
+void RunEntryAction(const wxString& action, const std::function<void()>& add,
+                    const std::function<void()>& rename, const std::function<void()>& remove)
+{
+    if (action == "Add")
+        add();
+    else if (action == "Edit")
+        rename();
+    else if (action == "Delete")
+        remove();
+}

@@ -29,6 +29,10 @@ struct EntryQuestions {
     const char* DeleteQuestion;
 };
 
+// Calls the page's function for the chosen action: "Add", "Edit" (rename) or "Delete".
+void RunEntryAction(const wxString& action, const std::function<void()>& add,
+                    const std::function<void()>& rename, const std::function<void()>& remove);
+
 // True when the page refuses a name (and has told the user why).
 using NameRefusal = std::function<bool(const wxString&)>;
 

@@ -368,13 +368,8 @@ void wxConstituentParamPanel::RefreshCalculatedRates()
 
 void wxConstituentParamPanel::OnAction(wxCommandEvent&)
 {
-    const wxString action = actions_->Action();
-    if (action == "Add")
-        AddConstituent();
-    else if (action == "Edit")
-        RenameConstituent();
-    else if (action == "Delete")
-        DeleteConstituent();
+    RunEntryAction(actions_->Action(), [this] { AddConstituent(); }, [this] { RenameConstituent(); },
+                   [this] { DeleteConstituent(); });
 }
 
 bool wxConstituentParamPanel::RefuseReservedName(const wxString& name)

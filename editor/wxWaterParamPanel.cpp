@@ -261,13 +261,8 @@ void wxWaterParamPanel::OnRadio(wxCommandEvent& event)
 
 void wxWaterParamPanel::OnAction(wxCommandEvent&)
 {
-    const wxString action = actions_->Action();
-    if (action == "Add")
-        AddLocation();
-    else if (action == "Edit")
-        RenameLocation();
-    else if (action == "Delete")
-        DeleteLocation();
+    RunEntryAction(actions_->Action(), [this] { AddLocation(); }, [this] { RenameLocation(); },
+                   [this] { DeleteLocation(); });
 }
 
 void wxWaterParamPanel::AddLocation()
