@@ -4,10 +4,8 @@
 
 #include "data/ModelData.h"
 
-namespace {
-
 // Values like a run's: smooth along the reach and in time, over several decades, never round.
-NodeRow MakeRow(int row, int series)
+NodeRow LargeRow(int row, int series)
 {
     NodeRow values(kSegments + 1);
     for (int node = 0; node <= kSegments; ++node)
@@ -15,8 +13,6 @@ NodeRow MakeRow(int row, int series)
                                             1e-4 * std::cos(0.37 * node + row);
     return values;
 }
-
-}  // namespace
 
 std::unique_ptr<ModelData> MakeLargeRun(const std::string& resultsPath)
 {
@@ -34,15 +30,15 @@ std::unique_ptr<ModelData> MakeLargeRun(const std::string& resultsPath)
         c->ConstituentName = wxString::Format("Compound %d", k + 1);
         c->InitialConcentrationInSediment = 1.0;
         for (int row = 0; row < kRows; ++row) {
-            c->WaterSeries.push_back(MakeRow(row, 2 * k));
-            c->SedimentSeries.push_back(MakeRow(row, 2 * k + 1));
+            c->WaterSeries.push_back(LargeRow(row, 2 * k));
+            c->SedimentSeries.push_back(LargeRow(row, 2 * k + 1));
         }
         p.Constituents.push_back(std::move(c));
     }
     for (int row = 0; row < kRows; ++row) {
         p.Results.Times.push_back(row + 1.0);
-        p.SuspendedSolidsSeries.push_back(MakeRow(row, 7));
-        p.BedSolidsSeries.push_back(MakeRow(row, 8));
+        p.SuspendedSolidsSeries.push_back(LargeRow(row, 7));
+        p.BedSolidsSeries.push_back(LargeRow(row, 8));
     }
     return project;
 }

@@ -1,6 +1,7 @@
 #include <initializer_list>
 
 #include "data/UnitConverter.h"
+#include "data/UnitLists.h"
 
 namespace {
 
@@ -72,4 +73,33 @@ wxArrayString DiffusivityUnitList()
 wxArrayString MassRatioUnitList()
 {
     return Labels({"mg/g", "mg/kg", "g/g", "g/kg", "kg/kg", "oz/lb", "lb/lb", "lb/ton"});
+}
+
+wxArrayString MassFluxUnitList()
+{
+    return Labels({"mg/yr", "g/yr", "kg/yr", "mg/d", "g/d", "g/s", "g/mn", "mg/s", "mg/mn", "mg/hr",
+                   "g/hr", "kg/hr"});
+}
+
+wxArrayString ConstituentLoadingUnitList(const wxString& loadingType)
+{
+    return loadingType == "Constituent Fluxes" ? MassFluxUnitList() : DensityUnitList();
+}
+
+wxArrayString LoadingTimeUnitList()
+{
+    return Labels({"s", "mn", "day", "yr"});
+}
+
+wxArrayString LoadingFlowUnitList()
+{
+    return Labels({"cm^3/s",   "m^3/s",    "l/s",     "cm^3/hr", "m^3/hr",  "l/hr",    "m^3/day",
+                   "l/day",    "m^3/yr",   "l/yr",    "in^3/s",  "ft^3/s",  "yd^3/s",  "in^3/hr",
+                   "ft^3/hr",  "yd^3/hr",  "ft^3/day", "yd^3/day", "ft^3/yr", "yd^3/yr"});
+}
+
+wxArrayString SedimentationVelocityUnitList()
+{
+    return Labels({"cm/s",   "m/s",   "m/day", "m/yr",   "km/day", "km/yr",  "in/s",  "ft/s",
+                   "ft/day", "ft/yr", "yd/s",  "yd/day", "yd/yr",  "mi/day", "mi/yr"});
 }

@@ -3,8 +3,6 @@
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
-#include "data/ReferenceList.h"
-
 wxString AskEntryName(wxWindow* page, const wxString& caption, const wxString& prompt,
                       const wxString& current)
 {
@@ -15,15 +13,18 @@ wxString AskEntryName(wxWindow* page, const wxString& caption, const wxString& p
     return dialog.GetValue();
 }
 
-void RenameReferenceLinks(ReferenceList& references, const wxString& oldName,
-                          const wxString& newName)
-{
-    for (auto& link : references.ReferenceFields)
-        if (link->ConstituentName.IsSameAs(oldName, false))
-            link->ConstituentName = newName;
-}
-
 bool ConfirmDelete(wxWindow* page, const wxString& caption, const wxString& question)
 {
     return wxMessageBox(question, caption, wxYES_NO | wxCENTRE, page) == wxYES;
+}
+
+void RunEntryAction(const wxString& action, const std::function<void()>& add,
+                    const std::function<void()>& rename, const std::function<void()>& remove)
+{
+    if (action == "Add")
+        add();
+    else if (action == "Edit")
+        rename();
+    else if (action == "Delete")
+        remove();
 }

@@ -10,6 +10,7 @@
 
 #include "data/ReferenceLabels.h"
 #include "data/ReservedNames.h"
+#include "data/UnitFields.h"
 #include "editor/AppEvents.h"
 #include "editor/CalculatedRates.h"
 #include "editor/EditorState.h"
@@ -45,76 +46,70 @@ struct ConstituentRow {
     int valueId;
     R rule;
     const char* toolTip;
-    double Constituent::*value;
-    wxString Constituent::*units;
-    wxArrayString (*unitList)();
+    double Constituent::*value;  // its units, where it has them, come from UnitFields
 };
 
 const ConstituentRow kRows[] = {
     {"Constituent background stream concentration at \npoint of entry:",
      ReferenceLabel::BackgroundConcentration, 10105, R::NonNegative,
      "Specifies the background concentration of the constituent in the stream.",
-     &Constituent::InitialConcentrationInWater, &Constituent::InitialConcentrationInWaterUnits,
-     DensityUnitList},
+     &Constituent::InitialConcentrationInWater},
     {"Initial constituent concentration in sediment bed:", ReferenceLabel::InitialSedimentConcentration,
      10108, R::NonNegative, "Specifies the initial concentration in the sediment bed.",
-     &Constituent::InitialConcentrationInSediment,
-     &Constituent::InitialConcentrationInSedimentUnits, MassRatioUnitList},
+     &Constituent::InitialConcentrationInSediment},
     {"Decay rate of dissolved phase in water column:", ReferenceLabel::DecayWaterDissolved,
      10111, R::NonNegative,
      "Specifies the decay rate for the dissolved constituent in the water column.",
-     &Constituent::DecayRateInWaterDissolved, &Constituent::DecayRateInWaterDissolvedUnits,
-     RateUnitList},
+     &Constituent::DecayRateInWaterDissolved},
     {"Decay rate of particulate phase in water column:", ReferenceLabel::DecayWaterParticulate,
      10132, R::NonNegative,
      "Specifies the decay rate for the particulate constituent in the water column.",
-     &Constituent::DecayRateInWaterParticulate, &Constituent::DecayRateInWaterParticulateUnits,
-     RateUnitList},
+     &Constituent::DecayRateInWaterParticulate},
     {"Decay rate of dissolved phase in sediment bed:", ReferenceLabel::DecaySedimentDissolved,
      10114, R::NonNegative,
      "Specifies the decay rate for the dissolved constituent in the sediment bed.",
-     &Constituent::DecayRateInSedimentDissolved, &Constituent::DecayRateInSedimentDissolvedUnits,
-     RateUnitList},
+     &Constituent::DecayRateInSedimentDissolved},
     {"Decay rate of particulate phase in sediment bed:", ReferenceLabel::DecaySedimentParticulate,
      10135, R::NonNegative,
      "Specifies the decay rate for the particulate constituent in the sediment bed.",
-     &Constituent::DecayRateInSedimentParticulate,
-     &Constituent::DecayRateInSedimentParticulateUnits, RateUnitList},
+     &Constituent::DecayRateInSedimentParticulate},
     {"", ReferenceLabel::OctanolWaterPartition, 10127, R::NonNegative,
      "Specifies the Octanol/Water partition coefficient.",
-     &Constituent::OctanolWaterPartitionCoefficient, nullptr, nullptr},
+     &Constituent::OctanolWaterPartitionCoefficient},
     {"", ReferenceLabel::PartitionWater, 10117, R::NonNegative,
      "Specifies the partition coefficient in the water column.",
-     &Constituent::PartitionCoefficientInWater, nullptr, nullptr},
+     &Constituent::PartitionCoefficientInWater},
     {"Partition coefficient in sediment bed (L/kg):", ReferenceLabel::PartitionSediment,
      10119, R::NonNegative, "Specifies the partition coefficient in the sediment bed.",
-     &Constituent::PartitionCoefficientInSediment, nullptr, nullptr},
+     &Constituent::PartitionCoefficientInSediment},
     {"", kVolatilizationField, 10121, R::NonNegative,
      "Specifies the volatilization rate for the dissoved constituent.",
-     &Constituent::VolatilizationRate, &Constituent::VolatilizationRateUnits, VelocityUnitList},
+     &Constituent::VolatilizationRate},
     {"", kMassTransferField, 10129, R::NonNegative,
      "Specifies the mass transfer rate between the water column and sediment bed for the "
      "dissolved constituent.",
-     &Constituent::MassTransferVelocity, &Constituent::MassTransferVelocityUnits,
-     VelocityUnitList},
+     &Constituent::MassTransferVelocity},
     {"Molecular Weight (g/g-mole):", ReferenceLabel::MolecularWeight, 10134, R::Positive,
-     "Specifies the molecular weight of the constituent.", &Constituent::MolecularWeight,
-     nullptr, nullptr},
+     "Specifies the molecular weight of the constituent.", &Constituent::MolecularWeight},
     {"Molecular Diffusivity:", ReferenceLabel::MolecularDiffusivity, 10138, R::Positive,
      "Specifies the molecular diffusivity of the constituent.",
-     &Constituent::MolecularDiffusivity, &Constituent::MolecularDiffusivityUnits,
-     DiffusivityUnitList},
+     &Constituent::MolecularDiffusivity},
     {"Henry's Law Constant (atm-m^3/g-mole):", ReferenceLabel::HenrysLawConstant, 10136, R::Positive,
      "Specifies the Henry's Law constant for the constituent.\n\nFor constituents such as "
      "metals that do not volatilize it should be set to zero.",
-     &Constituent::HenrysLawConstant, nullptr, nullptr},
+     &Constituent::HenrysLawConstant},
 };
+
+const EntryQuestions kConstituentQuestions{
+    "New Constituent",    "Enter a name for the new constituent.",
+    "Edit Constituent",   "Enter a new name for the constituent.",
+    "Delete Constituent", "Do you wish to delete the current constituent?"};
 
 constexpr size_t kKowRow = 6, kPartitionRow = 7, kVolatilizationRow = 9, kMassTransferRow = 10;
 
 FieldSpec SpecOf(const ConstituentRow& row, int unitsId)
 {
-    return FieldSpec{row.refName, row.valueId, row.units ? unitsId : -1, wxID_ANY,
+    return FieldSpec{row.refName, row.valueId, UnitFieldOf(row.value) ? unitsId : -1, wxID_ANY,
                      row.rule,    row.toolTip, true};
 }
 
@@ -190,7 +185,7 @@ void wxConstituentParamPanel::BuildFields(wxFlexGridSizer* grid)
         wxWindow* label = nullptr;
         std::unique_ptr<FieldRow> field = std::make_unique<FieldRow>(
             this, SpecOf(row, unitsId++), static_cast<double*>(nullptr), nullptr,
-            row.unitList ? row.unitList() : wxArrayString());
+            UnitChoicesOf(row.value));
         if (i == kKowRow) {
             grid->Add(new wxStaticText(this, wxID_ANY, "Select one of the following:"),
                       wxSizerFlags().Border(wxTOP, 4));
@@ -253,7 +248,7 @@ void wxConstituentParamPanel::Retarget(Constituent* c)
     for (size_t i = 0; i < rows_.size(); ++i) {
         const ConstituentRow& row = kRows[i];
         if (c)
-            rows_[i]->Retarget(&(c->*row.value), row.units ? &(c->*row.units) : nullptr);
+            rows_[i]->Retarget(&(c->*row.value), UnitLabelOf(*c, row.value));
         else
             rows_[i]->Retarget(static_cast<double*>(nullptr), nullptr);
     }
@@ -373,13 +368,8 @@ void wxConstituentParamPanel::RefreshCalculatedRates()
 
 void wxConstituentParamPanel::OnAction(wxCommandEvent&)
 {
-    const wxString action = actions_->Action();
-    if (action == "Add")
-        AddConstituent();
-    else if (action == "Edit")
-        RenameConstituent();
-    else if (action == "Delete")
-        DeleteConstituent();
+    RunEntryAction(actions_->Action(), [this] { AddConstituent(); }, [this] { RenameConstituent(); },
+                   [this] { DeleteConstituent(); });
 }
 
 bool wxConstituentParamPanel::RefuseReservedName(const wxString& name)
@@ -393,42 +383,30 @@ bool wxConstituentParamPanel::RefuseReservedName(const wxString& name)
 
 void wxConstituentParamPanel::AddConstituent()
 {
-    const wxString name =
-        AskEntryName(this, "New Constituent", "Enter a name for the new constituent.");
-    if (name.empty() || RefuseReservedName(name))
-        return;
     auto& list = state_.Project().Constituents;
-    auto constituent = std::make_unique<Constituent>();
-    constituent->ConstituentName = name;
-    list.push_back(std::move(constituent));
+    if (!AddEntry(this, kConstituentQuestions, list, &Constituent::ConstituentName,
+                  [this](const wxString& name) { return RefuseReservedName(name); }))
+        return;
     ListChanged(static_cast<int>(list.size()) - 1);
 }
 
 void wxConstituentParamPanel::RenameConstituent()
 {
     Constituent* constituent = Selected();
-    if (!constituent)
+    if (!constituent ||
+        !RenameEntry(this, kConstituentQuestions, *constituent, &Constituent::ConstituentName,
+                     state_.References(),
+                     [this](const wxString& name) { return RefuseReservedName(name); }))
         return;
-    const wxString name = AskEntryName(this, "Edit Constituent",
-                                       "Enter a new name for the constituent.",
-                                       constituent->ConstituentName);
-    if (name.empty() || name == constituent->ConstituentName || RefuseReservedName(name))
-        return;
-    RenameReferenceLinks(state_.References(), constituent->ConstituentName, name);
-    constituent->ConstituentName = name;
     ListChanged(constituents_->GetSelection());
 }
 
 void wxConstituentParamPanel::DeleteConstituent()
 {
-    auto& list = state_.Project().Constituents;
     const int index = constituents_->GetSelection();
-    if (list.empty() || index < 0)
+    if (!DeleteEntry(this, kConstituentQuestions, state_.Project().Constituents, index,
+                     [this] { Retarget(nullptr); }))
         return;
-    if (!ConfirmDelete(this, "Delete Constituent", "Do you wish to delete the current constituent?"))
-        return;
-    Retarget(nullptr);
-    list.erase(list.begin() + index);
     constituents_->SetSelection(wxNOT_FOUND);
     ListChanged(index > 0 ? index - 1 : 0);
 }

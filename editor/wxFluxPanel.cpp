@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "data/FluxPoint.h"
+#include "data/UnitLists.h"
 #include "editor/EditorState.h"
 #include "editor/wxUnitGrid.h"
 
@@ -26,28 +27,6 @@ constexpr int kSolidsSeries = 1;
 constexpr int kFirstConstituent = 2;
 const char* const kFluxes = "Constituent Fluxes";
 const char* const kConcentrations = "Constituent Concentrations";
-
-wxArrayString TimeChoices()
-{
-    return wxSplit("s,mn,day,yr", ',');
-}
-
-wxArrayString FlowChoices()
-{
-    return wxSplit("cm^3/s,m^3/s,l/s,cm^3/hr,m^3/hr,l/hr,m^3/day,l/day,m^3/yr,l/yr,in^3/s,"
-                   "ft^3/s,yd^3/s,in^3/hr,ft^3/hr,yd^3/hr,ft^3/day,yd^3/day,ft^3/yr,yd^3/yr",
-                   ',');
-}
-
-wxArrayString ConcentrationChoices()
-{
-    return wxSplit("mg/L,mg/m^3,g/L,g/m^3,kg/L,kg/m^3,oz/ft^3,lbs/ft^3", ',');
-}
-
-wxArrayString FluxChoices()
-{
-    return wxSplit("mg/yr,g/yr,kg/yr,mg/d,g/d,g/s,g/mn,mg/s,mg/mn,mg/hr,g/hr,kg/hr", ',');
-}
 
 }  // namespace
 
@@ -136,15 +115,15 @@ wxFluxPanel::Series wxFluxPanel::CurrentSeries() const
     const int index = series_->GetSelection();
     if (index == kWaterSeries)
         return {&p.WaterFlux, &p.WaterFluxTimeUnits, &p.WaterFluxUnits, "Water Flow",
-                FlowChoices()};
+                LoadingFlowUnitList()};
     if (index == kSolidsSeries)
         return {&p.SolidsFlux, &p.SolidsFluxTimeUnits, &p.SolidsFluxUnits, "Concentration",
-                ConcentrationChoices()};
+                DensityUnitList()};
     Constituent& c = *p.Constituents[index - kFirstConstituent];
     const bool fluxes = p.ConstituentLoadingType == kFluxes;
     return {&c.ConstituentFlux, &c.ConstituentFluxTimeUnits, &c.ConstituentFluxUnits,
             fluxes ? "Constituent Flux" : "Constituent Concentration",
-            fluxes ? FluxChoices() : ConcentrationChoices()};
+            ConstituentLoadingUnitList(p.ConstituentLoadingType)};
 }
 
 // A series longer than the grid gets the rows it needs, in any mode, so that no entry is hidden.
@@ -159,7 +138,7 @@ void wxFluxPanel::ShowSeries(int index)
         values.push_back(point.Value);
     }
     grid_->SetColLabelValue(1, series.Title);
-    grid_->SetUnitChoices(kTimeColumn, TimeChoices());
+    grid_->SetUnitChoices(kTimeColumn, LoadingTimeUnitList());
     grid_->SetUnitChoices(1, series.ValueChoices);
     grid_->ShowColumn(kTimeColumn, *series.TimeUnits, times);
     grid_->ShowColumn(1, *series.ValueUnits, values);

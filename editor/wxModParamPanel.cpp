@@ -7,6 +7,7 @@
 
 #include "data/ReferenceLabels.h"
 #include "editor/EditorState.h"
+#include "editor/RecordFieldRow.h"
 
 namespace {
 
@@ -26,63 +27,61 @@ const FieldSpec kSegmentLength{
     ReferenceLabel::SegmentLength, 10023, 10024, 10028, R::Positive,
     "Specifies the length of the segments for the numerical calculations."};
 
-// A field of a real project member, with its units where it has them.
+// A field of a real project member; its units, where it has them, come from UnitFields.
 struct RealRow {
     const char* label;
     FieldSpec spec;
     double ModelData::*value;
-    wxString ModelData::*units;
-    wxArrayString (*unitList)();
 };
 
 const RealRow kRealRows[] = {
     {"Time step:",
      {ReferenceLabel::TimeStep, 10025, 10026, 10029, R::Positive,
       "Specifies the time step used for the numerical calculations."},
-     &ModelData::TimeStep, &ModelData::TimeStepUnits, TimeUnitList},
+     &ModelData::TimeStep},
     {"Total simulation time:",
      {ReferenceLabel::TotalTime, 10030, 10031, 10036, R::Positive,
       "Specifies the total simulation time for the numerical calculations.\n\n"
       "Must be greater than zero and greater than the time step."},
-     &ModelData::TotalTime, &ModelData::TotalTimeUnits, TimeUnitList},
+     &ModelData::TotalTime},
     {"Longitudinal Dispersion Coefficient:",
      {ReferenceLabel::Dispersion, 10032, 10033, 10037, R::NonNegative,
       "Specifies the longitudinal dispersion coefficient used in the numerical calculations."},
-     &ModelData::DispersionCoefficient, &ModelData::DispersionUnits, DiffusivityUnitList},
+     &ModelData::DispersionCoefficient},
     {"Total suspended solids concentration\nat point of entry:",
      {ReferenceLabel::SuspendedSolids, 10034, 10035, 10038, R::NonNegative,
       "Specifies the total suspended solids concentration of the water entering the stream "
       "reach.\n\nWith a steady-state solids balance it is also the suspended solids "
       "concentration along the whole reach."},
-     &ModelData::SuspendedSolidsConcentration, &ModelData::SuspendedSolidsUnits, DensityUnitList},
+     &ModelData::SuspendedSolidsConcentration},
     {"Depth of Active Sediment Layer:",
      {ReferenceLabel::SedimentBedDepth, 10039, 10040, 10041, R::Positive,
       "Specifies the depth of the active sediment layer.\n\nMust be greater than zero."},
-     &ModelData::SedimentBedDepth, &ModelData::SedimentBedDepthUnits, LengthUnitList},
+     &ModelData::SedimentBedDepth},
     {"Dry Sediment Density:",
      {ReferenceLabel::DrySedimentDensity, 10042, 10043, 10044, R::Positive,
       "Specifies the bulk density of the active sediment layer.\n\nMust be greater than zero."},
-     &ModelData::DrySedimentDensity, &ModelData::DrySedimentDensityUnits, ConcentrationUnitList},
+     &ModelData::DrySedimentDensity},
     {"Sediment Porosity:",
      {ReferenceLabel::SedimentPorosity, 10045, -1, 10046, R::PositiveFraction,
       "Specifies the porosity of the active sediment layer.\n\nMust be between 0 and 1."},
-     &ModelData::SedimentPorosity, nullptr, nullptr},
+     &ModelData::SedimentPorosity},
     {"Fraction Organic Carbon in Solids\n(Water Column):",
      {ReferenceLabel::OrganicCarbonWater, 10047, -1, 10048, R::Fraction,
       "Specifies the fraction of organic carbon in the solids in the water column."},
-     &ModelData::FractionOrganicCarbonWater, nullptr, nullptr},
+     &ModelData::FractionOrganicCarbonWater},
     {"Fraction Organic Carbon in Solids\n(Sediment):",
      {ReferenceLabel::OrganicCarbonSediment, 10049, -1, 10050, R::Fraction,
       "Specifies the fraction of organic carbon in the solids in the sediment bed."},
-     &ModelData::FractionOrganicCarbonSediment, nullptr, nullptr},
+     &ModelData::FractionOrganicCarbonSediment},
     {"Temperature (deg C):",
      {ReferenceLabel::Temperature, 10051, -1, 10052, R::NonNegative,
       "Specifies the temperature in degrees Celcius."},
-     &ModelData::AirTemperature, nullptr, nullptr},
+     &ModelData::AirTemperature},
     {"Wind Speed at 10m above Surface:",
      {ReferenceLabel::WindSpeed, 10053, 10054, 10054, R::NonNegative,
       "Specifies the wind speed at a height of 10m above the surface of the water."},
-     &ModelData::WindSpeed, &ModelData::WindSpeedUnits, VelocityUnitList},
+     &ModelData::WindSpeed},
 };
 
 }  // namespace
@@ -120,13 +119,10 @@ void wxModParamPanel::BuildFields(wxFlexGridSizer* grid)
     lengthChoice_ =
         new wxRadioButton(this, ID_LENGTH_CHOICE, "Length of Each Computational Segment:");
     lengthField_ = &AddField(grid, lengthChoice_,
-                             std::make_unique<FieldRow>(this, kSegmentLength, &p.SegmentLength,
-                                                        &p.SegmentLengthUnits, LengthUnitList()));
+                             RecordFieldRow(this, kSegmentLength, p, &ModelData::SegmentLength));
     for (const RealRow& row : kRealRows) {
-        wxString* units = row.units ? &(p.*row.units) : nullptr;
         AddField(grid, new wxStaticText(this, wxID_ANY, row.label),
-                 std::make_unique<FieldRow>(this, row.spec, &(p.*row.value), units,
-                                            row.unitList ? row.unitList() : wxArrayString()));
+                 RecordFieldRow(this, row.spec, p, row.value));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/TableGaps.h"
 #include "data/TextForms.h"
+#include "data/UnitLists.h"
 #include "editor/EditorState.h"
 #include "editor/VelocityCalculator.h"
 #include "editor/wxUnitGrid.h"
@@ -21,27 +22,19 @@ struct VelocityColumn {
     int width;
     std::vector<double> ModelData::*values;
     wxString ModelData::*units;
+    wxArrayString (*unitList)();
 };
 
 const VelocityColumn kColumns[] = {
-    {"Distance", 103, &ModelData::VelocityDistances, &ModelData::VelocityDistanceUnits},
-    {"Settling", 97, &ModelData::SettlingVelocities, &ModelData::SettlingVelocityUnits},
-    {"Burial", 95, &ModelData::BurialVelocities, &ModelData::BurialVelocityUnits},
+    {"Distance", 103, &ModelData::VelocityDistances, &ModelData::VelocityDistanceUnits,
+     LengthUnitList},
+    {"Settling", 97, &ModelData::SettlingVelocities, &ModelData::SettlingVelocityUnits,
+     SedimentationVelocityUnitList},
+    {"Burial", 95, &ModelData::BurialVelocities, &ModelData::BurialVelocityUnits,
+     SedimentationVelocityUnitList},
     {"Resuspension", 103, &ModelData::ResuspensionVelocities,
-     &ModelData::ResuspensionVelocityUnits},
+     &ModelData::ResuspensionVelocityUnits, SedimentationVelocityUnitList},
 };
-
-wxArrayString DistanceChoices()
-{
-    return wxSplit("mm,cm,m,km,in,ft,yd,mi", ',');
-}
-
-wxArrayString VelocityChoices()
-{
-    return wxSplit("cm/s,m/s,m/day,m/yr,km/day,km/yr,in/s,ft/s,ft/day,ft/yr,yd/s,yd/day,yd/yr,"
-                   "mi/day,mi/yr",
-                   ',');
-}
 
 const char* const kExplanation =
     "The user must enter values for 2 of the 3 velocities.\n"
@@ -84,7 +77,7 @@ wxVelocityPanel::wxVelocityPanel(wxWindow* parent, wxWindowID id, EditorState& s
         dc.SetFont(grid_->GetLabelFont());
         const int titleWidth = dc.GetTextExtent(kColumns[c].title).x + 16;
         grid_->SetColSize(index, std::max(kColumns[c].width, titleWidth));
-        grid_->SetUnitChoices(index, c == 0 ? DistanceChoices() : VelocityChoices());
+        grid_->SetUnitChoices(index, kColumns[c].unitList());
     }
     constexpr int kRowsShown = 12;
     grid_->AskForRows(SteadyState() ? std::max<int>(kSteadyRows, 2) : kRowsShown);

@@ -10,6 +10,7 @@
 #include "data/ReferenceLabels.h"
 #include "editor/EditorState.h"
 #include "editor/EntryNames.h"
+#include "editor/RecordFieldRow.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const FieldSpec kDistance{
     "Specifies the distance to the currently selected usage location from the upstream "
     "boundary.\n\nMust be greater than zero.",
     true};
+constexpr double UsageLocation::*kDistanceValue = &UsageLocation::DownstreamDistance;
 const FieldSpec kWidth{ReferenceLabel::StreamWidth, 10071, 10072, 10073, R::Positive,
                        "Specifies the width of the stream."};
 const FieldSpec kDepth{ReferenceLabel::StreamDepth, 10068, 10069, 10070, R::Positive,
@@ -71,6 +73,11 @@ const CoefficientRow kCoefficients[] = {
      &ModelData::CoefficientD},
 };
 
+const EntryQuestions kLocationQuestions{
+    "New Usage Location",    "Enter a name for the new usage location.",
+    "Edit Usage Location",   "Enter a new name for the usage location.",
+    "Delete Usage Location", "Do you wish to delete the current usage location?"};
+
 // Sub-rows of the geometry choice are indented under their radio button.
 constexpr int kIndent = 20;
 
@@ -90,9 +97,7 @@ wxWaterParamPanel::wxWaterParamPanel(wxWindow* parent, wxWindowID id, EditorStat
     ModelData& p = state_.Project();
     grid->Add(new wxStaticText(this, wxID_ANY, "Stream flow rate at point of entry:"),
               wxGBPosition(row, 0), wxDefaultSpan, wxALIGN_CENTER_VERTICAL | wxTOP, 6);
-    AddField(grid, row, 0,
-             std::make_unique<FieldRow>(this, kFlow, &p.FlowRate, &p.FlowRateUnits,
-                                        FlowUnitList()));
+    AddField(grid, row, 0, RecordFieldRow(this, kFlow, p, &ModelData::FlowRate));
     column->Add(grid, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, 8));
     SetSizer(column);
 
@@ -120,7 +125,7 @@ void wxWaterParamPanel::BuildLocationRow(wxGridBagSizer* grid)
               wxGBPosition(1, 0), wxDefaultSpan, middle);
     distance_ = &AddField(grid, 1, 0,
                           std::make_unique<FieldRow>(this, kDistance, static_cast<double*>(nullptr),
-                                                     nullptr, LengthUnitList()));
+                                                     nullptr, UnitChoicesOf(kDistanceValue)));
 }
 
 void wxWaterParamPanel::BuildGeometry(wxGridBagSizer* grid, int& row)
@@ -136,12 +141,10 @@ void wxWaterParamPanel::BuildGeometry(wxGridBagSizer* grid, int& row)
     };
     label("Stream width:");
     width_ = &AddField(grid, row++, 0,
-                       std::make_unique<FieldRow>(this, kWidth, &p.WaterColumnWidth,
-                                                  &p.WaterColumnWidthUnits, LengthUnitList()));
+                       RecordFieldRow(this, kWidth, p, &ModelData::WaterColumnWidth));
     label("Stream depth:");
     depth_ = &AddField(grid, row++, 0,
-                       std::make_unique<FieldRow>(this, kDepth, &p.WaterColumnDepth,
-                                                  &p.WaterColumnDepthUnits, LengthUnitList()));
+                       RecordFieldRow(this, kDepth, p, &ModelData::WaterColumnDepth));
     byArea_ = new wxRadioButton(this, ID_BY_AREA, "Cross-sectional area:");
     grid->Add(byArea_, wxGBPosition(row++, 0), wxGBSpan(1, 4));
 
@@ -150,8 +153,7 @@ void wxWaterParamPanel::BuildGeometry(wxGridBagSizer* grid, int& row)
                                       wxDefaultSize, wxRB_GROUP);
     grid->Add(constantArea_, wxGBPosition(row, 0), wxDefaultSpan, middle | wxLEFT, kIndent);
     area_ = &AddField(grid, row++, 0,
-                      std::make_unique<FieldRow>(this, kArea, &p.CrossSectionalArea,
-                                                 &p.CrossSectionalAreaUnits, AreaUnitList()));
+                      RecordFieldRow(this, kArea, p, &ModelData::CrossSectionalArea));
     areaFunction_ = new wxRadioButton(
         this, ID_AREA_FUNCTION, "Function of stream reach flow rate, A = a(Qs)^b and H = c(A)^d:");
     grid->Add(areaFunction_, wxGBPosition(row++, 0), wxGBSpan(1, 4), wxLEFT, kIndent);
@@ -209,7 +211,7 @@ void wxWaterParamPanel::SelectLocation(int index)
 
     UsageLocation* location = SelectedLocation();
     if (location)
-        distance_->Retarget(&location->DownstreamDistance, &location->DistanceUnits);
+        distance_->Retarget(&(location->*kDistanceValue), UnitLabelOf(*location, kDistanceValue));
     else
         distance_->Retarget(static_cast<double*>(nullptr), nullptr);
     wxInputPage::LoadFromProject();
@@ -259,25 +261,15 @@ void wxWaterParamPanel::OnRadio(wxCommandEvent& event)
 
 void wxWaterParamPanel::OnAction(wxCommandEvent&)
 {
-    const wxString action = actions_->Action();
-    if (action == "Add")
-        AddLocation();
-    else if (action == "Edit")
-        RenameLocation();
-    else if (action == "Delete")
-        DeleteLocation();
+    RunEntryAction(actions_->Action(), [this] { AddLocation(); }, [this] { RenameLocation(); },
+                   [this] { DeleteLocation(); });
 }
 
 void wxWaterParamPanel::AddLocation()
 {
-    const wxString name =
-        AskEntryName(this, "New Usage Location", "Enter a name for the new usage location.");
-    if (name.empty())
-        return;
     auto& list = state_.Project().UsageLocations;
-    auto location = std::make_unique<UsageLocation>();
-    location->LocationName = name;
-    list.push_back(std::move(location));
+    if (!AddEntry(this, kLocationQuestions, list, &UsageLocation::LocationName))
+        return;
     FillLocations();
     SelectLocation(static_cast<int>(list.size()) - 1);
     state_.SetModified(true);
@@ -286,15 +278,9 @@ void wxWaterParamPanel::AddLocation()
 void wxWaterParamPanel::RenameLocation()
 {
     UsageLocation* location = SelectedLocation();
-    if (!location)
+    if (!location || !RenameEntry(this, kLocationQuestions, *location, &UsageLocation::LocationName,
+                                  state_.References()))
         return;
-    const wxString name = AskEntryName(this, "Edit Usage Location",
-                                       "Enter a new name for the usage location.",
-                                       location->LocationName);
-    if (name.empty() || name == location->LocationName)
-        return;
-    RenameReferenceLinks(state_.References(), location->LocationName, name);
-    location->LocationName = name;
     FillLocations();
     SelectLocation(-1);
     state_.SetModified(true);
@@ -302,15 +288,10 @@ void wxWaterParamPanel::RenameLocation()
 
 void wxWaterParamPanel::DeleteLocation()
 {
-    auto& list = state_.Project().UsageLocations;
     const int index = locations_->GetSelection();
-    if (list.empty() || index < 0)
+    if (!DeleteEntry(this, kLocationQuestions, state_.Project().UsageLocations, index,
+                     [this] { distance_->Retarget(static_cast<double*>(nullptr), nullptr); }))
         return;
-    if (!ConfirmDelete(this, "Delete Usage Location",
-                       "Do you wish to delete the current usage location?"))
-        return;
-    distance_->Retarget(static_cast<double*>(nullptr), nullptr);
-    list.erase(list.begin() + index);
     FillLocations();
     locations_->SetSelection(wxNOT_FOUND);
     SelectLocation(index > 0 ? index - 1 : 0);

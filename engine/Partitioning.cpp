@@ -23,9 +23,14 @@ double DissolvedFractionInWater(double partitionCoefficientInWater, double suspe
     return 1 / (1 + suspendedSolidsMgPerL * partitionCoefficientInWater * kKgPerMg);
 }
 
+double PoreWaterDivisor(double partitionCoefficientInSediment, double bedSolidsMgPerL, double porosity)
+{
+    return bedSolidsMgPerL * partitionCoefficientInSediment * kKgPerMg + porosity;
+}
+
 double PoreWaterRatio(double partitionCoefficientInSediment, double bedSolidsMgPerL, double porosity)
 {
-    return 1 / (bedSolidsMgPerL * partitionCoefficientInSediment * kKgPerMg + porosity);
+    return 1 / PoreWaterDivisor(partitionCoefficientInSediment, bedSolidsMgPerL, porosity);
 }
 
 PartitionFractions ComputePartitionFractions(const ModelData& project, Constituent& constituent, size_t i)

@@ -18,8 +18,10 @@ struct PartitionFractions {
 double KowPartitionCoefficient(double organicCarbonFraction, double kow);
 // Dissolved fraction in the water column for a coefficient (L/kg) and suspended solids (mg/L).
 double DissolvedFractionInWater(double partitionCoefficientInWater, double suspendedSolidsMgPerL);
-// Pore-water concentration per bulk bed concentration for a coefficient (L/kg), bed solids
-// (mg/L of bed) and porosity.
+// Bulk bed concentration per pore-water concentration for a coefficient (L/kg), bed solids
+// (mg/L of bed) and porosity: a bulk concentration divided by it is the pore-water one.
+double PoreWaterDivisor(double partitionCoefficientInSediment, double bedSolidsMgPerL, double porosity);
+// Pore-water concentration per bulk bed concentration: 1 / PoreWaterDivisor.
 double PoreWaterRatio(double partitionCoefficientInSediment, double bedSolidsMgPerL, double porosity);
 
 // The fractions of segment i from the current suspended and bed solids. With EnterKow the

@@ -5,6 +5,7 @@
 #include <wx/regex.h>
 
 #include "data/ModelData.h"
+#include "data/EntryLinks.h"
 #include "data/ReferenceList.h"
 #include "framework/FrameworkLink.h"
 #include "framework/FrameworkText.h"
@@ -46,15 +47,6 @@ std::unique_ptr<Constituent> FrameworkConstituent(const FrameworkSection& sectio
     return constituent;
 }
 
-// Links to the fields of a renamed constituent or location follow it to its new name.
-void RenameLinks(ReferenceList& references, const wxString& oldName, const wxString& newName)
-{
-    for (auto& link : references.ReferenceFields) {
-        if (!link->ConstituentName.empty() && link->ConstituentName.IsSameAs(oldName, false))
-            link->ConstituentName = newName;
-    }
-}
-
 // Takes one framework constituent into the project: present already (same name and ID), renamed
 // (same ID), or appended.
 void MergeConstituent(std::unique_ptr<Constituent> incoming, ModelData& project,
@@ -64,7 +56,7 @@ void MergeConstituent(std::unique_ptr<Constituent> incoming, ModelData& project,
         if (constituent->ConstituentID != incoming->ConstituentID)
             continue;
         if (constituent->ConstituentName != incoming->ConstituentName) {
-            RenameLinks(references, constituent->ConstituentName, incoming->ConstituentName);
+            RenameEntryLinks(references, constituent->ConstituentName, incoming->ConstituentName);
             constituent->ConstituentName = incoming->ConstituentName;
         }
         return;
@@ -148,7 +140,7 @@ void FrameworkLink::ImportSites(ModelData& project, ReferenceList& references)
             continue;
         }
         if (location.LocationName != sink->LocationName) {
-            RenameLinks(references, location.LocationName, sink->LocationName);
+            RenameEntryLinks(references, location.LocationName, sink->LocationName);
             location.LocationName = sink->LocationName;
         }
         // The framework finds modules by their exact ID: the export must give it back as the

@@ -13,6 +13,7 @@
 #include "data/ModelData.h"
 #include "data/ReferenceLabels.h"
 #include "data/ReferenceList.h"
+#include "data/TableGaps.h"
 #include "data/TextForms.h"
 #include "framework/FrameworkRecords.h"
 #include "framework/FrameworkText.h"
@@ -312,11 +313,6 @@ void WriteValues(const Owner& owner, int item, const wxString& linkedName,
         const wxString units = entry.Units ? owner.*entry.Units : kNoUnits;
         lines.push_back(RecordLine(entry.Key, item, referenceId, units, ValueText(entry, owner)));
     }
-}
-
-bool IsEmptyEntry(double value)
-{
-    return value == -1;
 }
 
 // Rows of the velocity table in which all four lists have an entry and none is empty.

@@ -14,6 +14,7 @@
 #include "data/ModelData.h"
 #include "data/TextForms.h"
 #include "engine/Hydraulics.h"
+#include "engine/Partitioning.h"
 #include "engine/Simulation.h"
 #include "framework/FrameworkLink.h"
 #include "framework/FrameworkText.h"
@@ -189,14 +190,16 @@ void Exporter::AddConstituent(const Site& site, size_t c)
 
     if (constituent.EnterKow) {
         const double kow = constituent.OctanolWaterPartitionCoefficient;
-        constituent.PartitionCoefficientInWater = 0.617 * project_.FractionOrganicCarbonWater * kow;
-        constituent.PartitionCoefficientInSediment = 0.617 * project_.FractionOrganicCarbonSediment * kow;
+        constituent.PartitionCoefficientInWater =
+            KowPartitionCoefficient(project_.FractionOrganicCarbonWater, kow);
+        constituent.PartitionCoefficientInSediment =
+            KowPartitionCoefficient(project_.FractionOrganicCarbonSediment, kow);
     }
     const double x = site.DistanceM;
     for (size_t k = 0; k < m; ++k) {
         const double water = ValueAtDistance(block.WaterSeries[k], x, dx_);
         const double solids = ValueAtDistance(results_.SuspendedSolids[k], x, dx_);
-        const double dissolved = 1 / (1 + constituent.PartitionCoefficientInWater * solids * 1e-6);
+        const double dissolved = DissolvedFractionInWater(constituent.PartitionCoefficientInWater, solids);
         const double years = Convert(results_.Times[k], results_.TimeUnits, "yr");
         const double waterGPerMl = Convert(water, "mg/l", "g/ml");
         files_.Water.push_back(wxString::Format("%E, %E", years, waterGPerMl));
@@ -209,10 +212,9 @@ void Exporter::AddConstituent(const Site& site, size_t c)
         const double bed = ValueAtDistance(block.SedimentSeries[k], x, dx_);
         const double bedSolids = ValueAtDistance(results_.SolidsInBed[k], x, dx_);
         files_.Bed.push_back(wxString::Format("%E, %E", years, bed / Convert(bedSolids, "mg/L", "kg/L")));
-        files_.BedDissolved.push_back(wxString::Format(
-            "%E, %E", years,
-            bed / (bedSolids * constituent.PartitionCoefficientInSediment * 1e-6 +
-                   project_.SedimentPorosity)));
+        const double poreWater = bed / PoreWaterDivisor(constituent.PartitionCoefficientInSediment,
+                                                        bedSolids, project_.SedimentPorosity);
+        files_.BedDissolved.push_back(wxString::Format("%E, %E", years, poreWater));
     }
 }
 

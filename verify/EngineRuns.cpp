@@ -15,6 +15,7 @@
 #include "engine/MassBalance.h"
 #include "engine/RunObserver.h"
 #include "engine/Simulation.h"
+#include "verify/TracerReach.h"
 
 namespace {
 
@@ -54,45 +55,6 @@ private:
     std::string path_;
 };
 
-// 100 m with one usage location, 1 m x 1 m section, 25 m/day, explicit settings, one
-// constituent, steady solids, an Euler bed.
-std::unique_ptr<ModelData> SmallReach(int segments, double stepDays, double totalDays)
-{
-    auto p = std::make_unique<ModelData>();
-    auto outlet = std::make_unique<UsageLocation>();
-    outlet->LocationName = "Outlet";
-    outlet->DownstreamDistance = 100.0;
-    p->UsageLocations.push_back(std::move(outlet));
-    p->NumberOfSegments = segments;
-    p->TimeStep = stepDays;
-    p->TimeStepUnits = "day";
-    p->TotalTime = totalDays;
-    p->TotalTimeUnits = "day";
-    p->WaterColumnWidth = 1.0;
-    p->WaterColumnDepth = 1.0;
-    p->SedimentBedDepth = 0.1;
-    p->SedimentPorosity = 0.5;
-    p->DrySedimentDensity = 0.0;
-    p->FlowRate = 25.0 * 365.25;
-    p->VelocityDistances = {0.0};
-    p->SettlingVelocities = {0.0};
-    p->ResuspensionVelocities = {0.0};
-    p->BurialVelocities = {0.0};
-    p->AdvectionParameter = p->DispersionParameter = p->OtherParameter = 0.55;
-    p->AdvectionScheme = 0;
-    p->SolidsBalanceType = 0;
-    p->AdaptiveSed = 0;
-    p->SedimentRK4 = 0;
-    auto tracer = std::make_unique<Constituent>();
-    tracer->ConstituentName = "Tracer";
-    tracer->EnterKow = false;
-    tracer->InitialConcentrationInWater = 2.0;
-    tracer->ConstituentFlux = {FluxPoint{0.0, 0.0}};
-    tracer->ConstituentFluxTimeUnits = "day";
-    p->Constituents.push_back(std::move(tracer));
-    return p;
-}
-
 // Runs a prepared project to its end with a budget; false with the reason when it fails.
 bool RunWithBudget(ModelData& p, MassBalance& balance, StepTexts& observer, std::string& failure)
 {
@@ -119,7 +81,7 @@ VerificationCase TracerBalanceCase(int scheme)
     c.closureTolerance = 0.0;
     for (int level = 0; level < 4; ++level) {
         const int entered = 4 << level;
-        auto p = SmallReach(entered, 0.25 / (1 << level), 20.0);
+        auto p = TracerReach(entered, 0.25 / (1 << level), 20.0);
         p->AdvectionScheme = scheme;
         p->DispersionCoefficient = 50.0;
         p->FlowRate = 25.0 * 365.25 / 2;
@@ -181,7 +143,7 @@ VerificationCase BedClockCase(const BedClockSetup& clock)
               + " day";
     c.xLabel = "time (days)";
     c.yLabel = "bed concentration (mg/L bulk)";
-    auto p = SmallReach(4, clock.baseStepDays, totalDays);
+    auto p = TracerReach(4, clock.baseStepDays, totalDays);
     p->AdaptiveSed = clock.adaptive ? 1 : 0;
     p->SedimentRK4 = clock.rungeKutta ? 1 : 0;
     p->DrySedimentDensity = 2e6;

@@ -1,76 +1,19 @@
-// Which unit label goes with which value, and which labels each accepts: the choices the
-// editor's pages offer for the same members.
+// Which unit label goes with which value, and which labels each accepts: the data library's
+// table, which the editor's pages read too.
 
 #include "python/core/Fields.h"
 
-#include <cstring>
-#include <initializer_list>
-
-#include "data/UnitConverter.h"
+#include "data/UnitFields.h"
+#include "data/UnitLists.h"
 
 namespace {
 
-using ListOf = wxArrayString (*)();
-
-struct UnitPair {
-    const char* value;
-    const char* label;
-    ListOf list;
-};
-
-// Loading values of the kind "Constituent Fluxes": a mass per time.
-wxArrayString MassFluxUnitList()
+template <class Record>
+UnitRule Find(const std::string& name)
 {
-    return wxSplit("mg/yr,g/yr,kg/yr,mg/d,g/d,g/s,g/mn,mg/s,mg/mn,mg/hr,g/hr,kg/hr", ',');
-}
-
-const UnitPair kProjectUnits[] = {
-    {"PrintInterval", "PrintIntervalUnits", TimeUnitList},
-    {"SegmentLength", "SegmentLengthUnits", LengthUnitList},
-    {"TimeStep", "TimeStepUnits", TimeUnitList},
-    {"TotalTime", "TotalTimeUnits", TimeUnitList},
-    {"DispersionCoefficient", "DispersionUnits", DiffusivityUnitList},
-    {"SedimentBedDepth", "SedimentBedDepthUnits", LengthUnitList},
-    {"DrySedimentDensity", "DrySedimentDensityUnits", ConcentrationUnitList},
-    {"SuspendedSolidsConcentration", "SuspendedSolidsUnits", DensityUnitList},
-    {"WindSpeed", "WindSpeedUnits", VelocityUnitList},
-    {"CrossSectionalArea", "CrossSectionalAreaUnits", AreaUnitList},
-    {"FlowRate", "FlowRateUnits", FlowUnitList},
-    {"WaterColumnDepth", "WaterColumnDepthUnits", LengthUnitList},
-    {"WaterColumnWidth", "WaterColumnWidthUnits", LengthUnitList},
-    {"VelocityDistances", "VelocityDistanceUnits", LengthUnitList},
-    {"SettlingVelocities", "SettlingVelocityUnits", VelocityUnitList},
-    {"BurialVelocities", "BurialVelocityUnits", VelocityUnitList},
-    {"ResuspensionVelocities", "ResuspensionVelocityUnits", VelocityUnitList},
-    {"WaterFlux", "WaterFluxUnits", FlowUnitList},
-    {nullptr, "WaterFluxTimeUnits", TimeUnitList},
-    {"SolidsFlux", "SolidsFluxUnits", DensityUnitList},
-    {nullptr, "SolidsFluxTimeUnits", TimeUnitList},
-};
-
-const UnitPair kConstituentUnits[] = {
-    {"InitialConcentrationInWater", "InitialConcentrationInWaterUnits", DensityUnitList},
-    {"InitialConcentrationInSediment", "InitialConcentrationInSedimentUnits", MassRatioUnitList},
-    {"DecayRateInWaterDissolved", "DecayRateInWaterDissolvedUnits", RateUnitList},
-    {"DecayRateInWaterParticulate", "DecayRateInWaterParticulateUnits", RateUnitList},
-    {"DecayRateInSedimentDissolved", "DecayRateInSedimentDissolvedUnits", RateUnitList},
-    {"DecayRateInSedimentParticulate", "DecayRateInSedimentParticulateUnits", RateUnitList},
-    {"VolatilizationRate", "VolatilizationRateUnits", VelocityUnitList},
-    {"MassTransferVelocity", "MassTransferVelocityUnits", VelocityUnitList},
-    {"MolecularDiffusivity", "MolecularDiffusivityUnits", DiffusivityUnitList},
-    {nullptr, "ConstituentFluxTimeUnits", TimeUnitList},
-};
-
-const UnitPair kLocationUnits[] = {
-    {"DownstreamDistance", "DistanceUnits", LengthUnitList},
-};
-
-template <size_t N>
-UnitRule Find(const UnitPair (&pairs)[N], const std::string& name)
-{
-    for (const UnitPair& pair : pairs) {
-        if ((pair.value && name == pair.value) || name == pair.label)
-            return {pair.label, pair.list()};
+    for (const UnitField<Record>& field : UnitFields<Record>()) {
+        if ((field.valueName && name == field.valueName) || name == field.labelName)
+            return {field.labelName, field.accepted()};
     }
     return {};
 }
@@ -81,15 +24,13 @@ UnitRule UnitRuleOf(const ModelData& project, Scope scope, const std::string& na
 {
     switch (scope) {
     case Scope::Project:
-        return Find(kProjectUnits, name);
+        return Find<ModelData>(name);
     case Scope::Constituent:
-        if (name == "ConstituentFlux" || name == "ConstituentFluxUnits") {
-            const bool fluxes = project.ConstituentLoadingType == "Constituent Fluxes";
-            return {"ConstituentFluxUnits", fluxes ? MassFluxUnitList() : DensityUnitList()};
-        }
-        return Find(kConstituentUnits, name);
+        if (name == "ConstituentFlux" || name == "ConstituentFluxUnits")
+            return {"ConstituentFluxUnits", ConstituentLoadingUnitList(project.ConstituentLoadingType)};
+        return Find<Constituent>(name);
     case Scope::Location:
-        return Find(kLocationUnits, name);
+        return Find<UsageLocation>(name);
     }
     return {};
 }

@@ -12,6 +12,7 @@
 #include "python/core/CoreProject.h"
 #include "python/core/CoreRun.h"
 #include "python/core/LogCapture.h"
+#include "results/core/DisplayedValues.h"
 
 namespace py = pybind11;
 
@@ -41,6 +42,16 @@ double ConvertWithTable(double value, const std::string& from, const std::string
         throw CoreError{"UnitError", {wxString::Format("A unit conversion error occurred while converting %s to %s.",
                                                        e.From, e.To).utf8_string()}};
     }
+}
+
+// The distance of each node from the point of entry, as the results windows show it.
+py::array_t<double> NodeDistances(size_t nodes, double segmentLength)
+{
+    py::array_t<double> distances(static_cast<py::ssize_t>(nodes));
+    double* out = distances.mutable_data();
+    for (size_t node = 0; node < nodes; ++node)
+        out[node] = NodeDistance(node, segmentLength);
+    return distances;
 }
 
 // The keys present in the current user's "Rivo" settings store.
@@ -135,6 +146,7 @@ PYBIND11_MODULE(_core, m)
     m.def("convert", &ConvertWithTable, py::arg("value"), py::arg("from_unit"), py::arg("to_unit"));
     m.def("user_settings", &UserSettings, py::arg("keys"));
     m.def("read_results", &ReadResultsArrays, py::arg("path"));
+    m.def("node_distances", &NodeDistances, py::arg("nodes"), py::arg("segment_length"));
     m.def("read_balance", &ReadBalanceRows, py::arg("path"));
     m.attr("balance_closure_tolerance") = kBalanceClosureTolerance;
 }

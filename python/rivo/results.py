@@ -52,7 +52,7 @@ class Results:
         self.constituents = list(series.constituents())
         self.segment_length = float(series.segment_length)
         nodes = series.node_count
-        self.distances = self._readonly(np.maximum(np.arange(nodes, dtype=np.float64) - 0.5, 0.0) * self.segment_length)
+        self.distances = self._readonly(_core.node_distances(nodes, self.segment_length))
         self.used = used
         self.locations = self._locations(used)
 

@@ -7,6 +7,7 @@
 #include <wx/sstream.h>
 
 #include "tests/support/Files.h"
+#include "verify/TracerReach.h"
 
 namespace {
 
@@ -71,42 +72,8 @@ double FlowForVelocity(double velocityMPerDay)
 
 std::unique_ptr<ModelData> MakeProject()
 {
-    auto p = std::make_unique<ModelData>();
+    auto p = TracerReach(4, 1.0, 10.0);
     p->ResultsPath = "results.ac2";
-    auto outlet = std::make_unique<UsageLocation>();
-    outlet->LocationName = "Outlet";
-    outlet->DownstreamDistance = 100.0;
-    p->UsageLocations.push_back(std::move(outlet));
-    p->NumberOfSegments = 4;
-    p->TimeStep = 1.0;
-    p->TimeStepUnits = "day";
-    p->TotalTime = 10.0;
-    p->TotalTimeUnits = "day";
-    p->WaterColumnWidth = 1.0;
-    p->WaterColumnDepth = 1.0;
-    p->SedimentBedDepth = 0.1;
-    p->SedimentPorosity = 0.5;
-    p->DrySedimentDensity = 0.0;
-    p->FlowRate = FlowForVelocity(25.0);
-    p->VelocityDistances = {0.0};
-    p->SettlingVelocities = {0.0};
-    p->ResuspensionVelocities = {0.0};
-    p->BurialVelocities = {0.0};
-    p->AdvectionParameter = 0.55;
-    p->DispersionParameter = 0.55;
-    p->OtherParameter = 0.55;
-    p->AdvectionScheme = 0;
-    p->SolidsBalanceType = 0;
-    p->AdaptiveSed = 0;
-    p->SedimentRK4 = 0;
-
-    auto tracer = std::make_unique<Constituent>();
-    tracer->ConstituentName = "Tracer";
-    tracer->EnterKow = false;
-    tracer->InitialConcentrationInWater = 2.0;
-    tracer->ConstituentFlux = {FluxPoint{0.0, 0.0}};
-    tracer->ConstituentFluxTimeUnits = "day";
-    p->Constituents.push_back(std::move(tracer));
     return p;
 }
 

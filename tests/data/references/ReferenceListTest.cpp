@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "data/EntryLinks.h"
 #include "data/ReferenceList.h"
 
 namespace {
@@ -109,4 +110,22 @@ TEST(ReferenceList, RemovingALinkRemovesOnlyTheFirstMatch)
 
     list.RemoveReferenceField("Flow Rate", "");
     EXPECT_EQ(list.ReferenceFields.size(), 2u);
+}
+
+TEST(ReferenceList, RenamedEntryTakesItsLinksAndLeavesTheProjectWideOnes)
+{
+    ReferenceList list;
+    list.AddReferenceField(1, "Decay Rate in Water Column Dissolved", "Benzene");
+    list.AddReferenceField(2, "Molecular Weight", "BENZENE");
+    list.AddReferenceField(3, "Molecular Weight", "Toluene");
+    list.AddReferenceField(4, "Time Step", "");
+
+    RenameEntryLinks(list, "benzene", "Benzol");
+    EXPECT_EQ(list.ReferenceFields[0]->ConstituentName, "Benzol");
+    EXPECT_EQ(list.ReferenceFields[1]->ConstituentName, "Benzol");
+    EXPECT_EQ(list.ReferenceFields[2]->ConstituentName, "Toluene");
+
+    // An entry without a name shares its key with the project-wide fields, whose links stay.
+    RenameEntryLinks(list, "", "Upstream");
+    EXPECT_EQ(list.ReferenceFields[3]->ConstituentName, "");
 }
