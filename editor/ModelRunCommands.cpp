@@ -22,6 +22,9 @@
 
 namespace {
 
+// Both questions about unsaved changes before a run are explained on one page of the help.
+const char* const kUnsavedChangesTopic = "doc13.htm#execopt";
+
 // The model program could not be started at all.
 constexpr int kModelNotStarted = 1;
 
@@ -75,6 +78,7 @@ wxMainFrame::SaveChoice wxMainFrame::ChooseHowToSave()
                                 WXSIZEOF(choices), choices);
     dialog.SetSelection(1);
     ShowAllChoices(dialog);
+    BindHelpKey(&dialog, kUnsavedChangesTopic);
     if (dialog.ShowModal() != wxID_OK)
         return SaveChoice::Cancel;
     return dialog.GetSelection() == 0 ? SaveChoice::Save : SaveChoice::Temporary;
@@ -214,6 +218,7 @@ void wxMainFrame::OnExecutionOptions(wxCommandEvent&)
                                 wxCHOICEDLG_STYLE | wxRESIZE_BORDER);
     dialog.SetSelection(options.SaveOnRun ? 0 : options.TempOnRun ? 1 : 2);
     ShowAllChoices(dialog);
+    BindHelpKey(&dialog, kUnsavedChangesTopic);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const int choice = dialog.GetSelection();

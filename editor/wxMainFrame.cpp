@@ -76,7 +76,8 @@ void wxMainFrame::BindCommands()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunModel(); }, ID_RUN);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ViewResults(); }, ID_RESULTS);
     Bind(wxEVT_MENU, &wxMainFrame::OnExecutionOptions, this, ID_EXECUTION_OPTIONS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowContextHelp(); }, ID_HELP_CONTENTS);
+    Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpContents(); }, ID_HELP_CONTENTS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowContextHelp(); }, ID_CONTEXT_HELP);
     Bind(wxEVT_MENU, &wxMainFrame::OnImport, this, ID_IMPORT);
     Bind(wxEVT_MENU, &wxMainFrame::OnSaveAndExit, this, ID_SAVE_AND_EXIT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ViewReferences(state_, *this); },
