@@ -3,6 +3,7 @@
 #include <wx/stattext.h>
 
 #include "data/ProgramFolder.h"
+#include "data/ProgramVersion.h"
 #include "editor/EditorState.h"
 #include "editor/FieldRow.h"
 #include "editor/wxInputPage.h"
@@ -81,7 +82,7 @@ void EditNumericalSettings(EditorState& state, wxMainFrame& frame, bool projectM
 
 void ShowAbout(EditorState& state, wxMainFrame& frame)
 {
-    wxAboutDlg dialog(&frame, state.Project().DataVersion,
+    wxAboutDlg dialog(&frame, kProgramVersion,
                       DataFolderOf(state.ProgramFolderPath()));
     dialog.ShowModal();
 }
