@@ -17,7 +17,23 @@
 
 namespace {
 
-const char* const kExtensions[] = {".bmp", ".eps", ".gif", ".jpg", ".png", ".tif", ".mpg"};
+// The types the save dialog offers, in its order: each entry's label and the extension it saves.
+// The movie comes last, offered for animations only, so an entry's index is the same either way.
+struct ImageType {
+    const char* Label;
+    const char* Extension;
+    bool AnimationOnly;
+};
+
+const ImageType kImageTypes[] = {
+    {"Windows Bitmap", ".bmp", false},
+    {"Adobe Encapsulated PostScript", ".eps", false},
+    {"CompuServe Graphics Interchange Format", ".gif", false},
+    {"Joint Photographic Experts Group", ".jpg", false},
+    {"Portable Network Graphics", ".png", false},
+    {"Tagged Image File Format", ".tif", false},
+    {"Moving Pictures Experts Group", ".mpg", true},
+};
 
 // Frames the image converter has read and written, from the lines of its "-monitor" output.
 int FramesDone(const std::string& monitor)
@@ -84,19 +100,18 @@ bool CopyInto(const wxString& from, std::FILE* to)
 
 wxString FilterExtension(int index)
 {
-    return index >= 0 && index < static_cast<int>(std::size(kExtensions)) ? kExtensions[index] : "";
+    return index >= 0 && index < static_cast<int>(std::size(kImageTypes)) ? kImageTypes[index].Extension : "";
 }
 
 wxString ImageFilter(bool animate)
 {
-    wxString filter = "Windows Bitmap (*.bmp)|*.bmp"
-                      "|Adobe Encapsulated PostScript (*.eps)|*.eps"
-                      "|CompuServe Graphics Interchange Format (*.gif)|*.gif"
-                      "|Joint Photographic Experts Group (*.jpg)|*.jpg"
-                      "|Portable Network Graphics (*.png)|*.png"
-                      "|Tagged Image File Format (*.tif)|*.tif";
-    if (animate)
-        filter += "|Moving Pictures Experts Group (*.mpg)|*.mpg";
+    wxString filter;
+    for (const ImageType& type : kImageTypes) {
+        if (type.AnimationOnly && !animate)
+            continue;
+        filter += wxString::Format("%s%s (*%s)|*%s", filter.empty() ? "" : "|", type.Label, type.Extension,
+                                   type.Extension);
+    }
     return filter;
 }
 
