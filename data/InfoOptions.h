@@ -9,7 +9,7 @@
 
 struct ProgramInfo {
     const char* Name;     // "rivomdl"
-    const char* Version;  // "1.0"
+    const char* Version;  // "1.0.2"
     const char* Usage;    // the text "--help" shows
 };
 

@@ -4,6 +4,7 @@
 
 #include "data/ProgramFolder.h"
 #include "editor/ContextHelp.h"
+#include "data/ProgramVersion.h"
 #include "editor/EditorState.h"
 #include "editor/FieldRow.h"
 #include "editor/MainWindow.h"
@@ -79,7 +80,7 @@ void DialogCommands::EditNumericalSettings(bool projectMode)
 
 void DialogCommands::ShowAbout()
 {
-    wxAboutDlg dialog(parent_, state_.Project().DataVersion,
+    wxAboutDlg dialog(parent_, kProgramVersion,
                       DataFolderOf(state_.ProgramFolderPath()));
     dialog.ShowModal();
 }

@@ -1,13 +1,33 @@
 #include "editor/EntryNames.h"
 
+#include <wx/bookctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
+
+#include "editor/ContextHelp.h"
+#include "help/HelpTopics.h"
+
+namespace {
+
+// The help topic of the book page that holds `window`: a question asked by a page is explained
+// with the page.
+wxString PageTopic(wxWindow* window)
+{
+    for (wxWindow* child = window; child && child->GetParent(); child = child->GetParent())
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child->GetParent()))
+            return ContextHelpTopic(wxString(), book->FindPage(child)).Anchor;
+    return wxString();
+}
+
+}  // namespace
 
 wxString AskEntryName(wxWindow* page, const wxString& caption, const wxString& prompt,
                       const wxString& current)
 {
     wxTextEntryDialog dialog(page, prompt, caption, current, wxTextEntryDialogStyle | wxCENTRE);
     dialog.CentreOnParent();
+    if (const wxString topic = PageTopic(page); !topic.empty())
+        BindHelpKey(&dialog, topic);
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
     return dialog.GetValue();

@@ -21,6 +21,7 @@ enum MainFrameId {
     ID_DEFAULT_SETTINGS = 10021,
     ID_PROJECT_SETTINGS = 10022,
     ID_IMPORT = 10023,
+    ID_CONTEXT_HELP = 10024,
     ID_RECENT_BASE = 10300,  // entry i (1-based) of the recent-file list is ID_RECENT_BASE + i
     ID_RECENT_FIRST = 10301,
     ID_RECENT_LAST = 10310,

@@ -54,7 +54,9 @@ wxMenu* OptionsMenu()
 wxMenu* HelpMenu()
 {
     auto* menu = new wxMenu;
-    Append(menu, ID_HELP_CONTENTS, "&Contents\tF1", "Help file contents", wxART_HELP);
+    Append(menu, ID_HELP_CONTENTS, "&Contents", "Help file contents", wxART_HELP);
+    Append(menu, ID_CONTEXT_HELP, "Help on &This Field\tF1", "Help on the current field or page",
+           wxART_QUESTION);
     menu->AppendSeparator();
     Append(menu, ID_ABOUT, "&About", "About Rivo", wxART_INFORMATION);
     return menu;

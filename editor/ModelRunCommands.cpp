@@ -22,6 +22,9 @@
 
 namespace {
 
+// Both questions about unsaved changes before a run are explained on one page of the help.
+const char* const kUnsavedChangesTopic = "doc13.htm#execopt";
+
 // The model program could not be started at all.
 constexpr int kModelNotStarted = 1;
 
@@ -80,6 +83,7 @@ ModelRunCommands::SaveChoice ModelRunCommands::ChooseHowToSave()
                                 "Data has been Modified", WXSIZEOF(choices), choices);
     dialog.SetSelection(1);
     ShowAllChoices(dialog);
+    BindHelpKey(&dialog, kUnsavedChangesTopic);
     if (dialog.ShowModal() != wxID_OK)
         return SaveChoice::Cancel;
     return dialog.GetSelection() == 0 ? SaveChoice::Save : SaveChoice::Temporary;
@@ -219,6 +223,7 @@ void ModelRunCommands::OnExecutionOptions(wxCommandEvent&)
                                 wxCHOICEDLG_STYLE | wxRESIZE_BORDER);
     dialog.SetSelection(options.SaveOnRun ? 0 : options.TempOnRun ? 1 : 2);
     ShowAllChoices(dialog);
+    BindHelpKey(&dialog, kUnsavedChangesTopic);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const int choice = dialog.GetSelection();

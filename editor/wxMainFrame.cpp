@@ -86,7 +86,8 @@ void wxMainFrame::BindCommands()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { run_->RunModel(); }, ID_RUN);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { run_->ViewResults(); }, ID_RESULTS);
     Bind(wxEVT_MENU, &ModelRunCommands::OnExecutionOptions, run_.get(), ID_EXECUTION_OPTIONS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialogs_->ShowContextHelp(); }, ID_HELP_CONTENTS);
+    Bind(wxEVT_MENU, [](wxCommandEvent&) { ShowHelpContents(); }, ID_HELP_CONTENTS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialogs_->ShowContextHelp(); }, ID_CONTEXT_HELP);
     Bind(wxEVT_MENU, &FrameworkCommands::OnImport, framework_.get(), ID_IMPORT);
     Bind(wxEVT_MENU, &FrameworkCommands::OnSaveAndExit, framework_.get(), ID_SAVE_AND_EXIT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { dialogs_->ViewReferences(); },

@@ -3,7 +3,8 @@
 #include <wx/html/htmlfilt.h>
 
 // Lets the help window hand PDF documents to the desktop's viewer instead of showing them: the
-// page left in the help window is empty, and the window stays usable whatever the viewer does.
+// page left in the help window only names the document, and the window stays usable whatever
+// the viewer does.
 class wxHtmlFilterPDFExternal : public wxHtmlFilter {
 public:
     bool CanRead(const wxFSFile& file) const override;

@@ -8,6 +8,7 @@
 #include <wx/debug.h>
 
 #include "data/InfoOptions.h"
+#include "data/ProgramVersion.h"
 #include "model/BatchApp.h"
 #include "model/ModelUsage.h"
 #include "model/WindowProgram.h"
@@ -27,7 +28,7 @@ void ReportAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv)
 {
-    if (const auto status = AnswerInfoOption(argc, argv, {"rivomdl", RIVO_VERSION, kModelUsage}))
+    if (const auto status = AnswerInfoOption(argc, argv, {"rivomdl", kProgramVersion, kModelUsage}))
         return *status;
     if (DisplayNamed())
         StartWindowProgram(argv);

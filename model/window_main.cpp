@@ -8,6 +8,7 @@
 #include <wx/debug.h>
 
 #include "data/InfoOptions.h"
+#include "data/ProgramVersion.h"
 #include "model/BatchApp.h"
 #include "model/DisplayCheck.h"
 #include "model/ModelApp.h"
@@ -28,7 +29,7 @@ void ReportAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv)
 {
-    if (const auto status = AnswerInfoOption(argc, argv, {"rivomdl", RIVO_VERSION, kModelUsage}))
+    if (const auto status = AnswerInfoOption(argc, argv, {"rivomdl", kProgramVersion, kModelUsage}))
         return *status;
     // UTF-8 file names and texts; numbers keep the C locale's decimal point.
     std::setlocale(LC_CTYPE, "C.UTF-8");

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 #include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -14,10 +13,27 @@
 #include "data/AtomicFile.h"
 #include "results/ChildProgram.h"
 #include "results/core/PlotScript.h"
+#include "results/core/PostScriptTitle.h"
 
 namespace {
 
-const char* const kExtensions[] = {".bmp", ".eps", ".gif", ".jpg", ".png", ".tif", ".mpg"};
+// The types the save dialog offers, in its order: each entry's label and the extension it saves.
+// The movie comes last, offered for animations only, so an entry's index is the same either way.
+struct ImageType {
+    const char* Label;
+    const char* Extension;
+    bool AnimationOnly;
+};
+
+const ImageType kImageTypes[] = {
+    {"Windows Bitmap", ".bmp", false},
+    {"Adobe Encapsulated PostScript", ".eps", false},
+    {"CompuServe Graphics Interchange Format", ".gif", false},
+    {"Joint Photographic Experts Group", ".jpg", false},
+    {"Portable Network Graphics", ".png", false},
+    {"Tagged Image File Format", ".tif", false},
+    {"Moving Pictures Experts Group", ".mpg", true},
+};
 
 // Frames the image converter has read and written, from the lines of its "-monitor" output.
 int FramesDone(const std::string& monitor)
@@ -33,10 +49,11 @@ int FramesDone(const std::string& monitor)
     return static_cast<int>(count / 2);
 }
 
-// A private folder for the image converter's output, under a name in which it finds nothing to
-// expand: it reads "%d" and its kin in an output name as a frame number, and would write other
-// files (or one movie per frame) instead of the one chosen. The converter writes there; the file
-// is then copied into the save's temporary file. The folder goes with everything in it.
+// A private folder for the output of the image converter or gnuplot, under a name in which the
+// converter finds nothing to expand: it reads "%d" and its kin in an output name as a frame
+// number, and would write other files (or one movie per frame) instead of the one chosen. The
+// program writes there; the file is then copied into the save's temporary file. The folder goes
+// with everything in it.
 class ConverterFolder {
 public:
     ConverterFolder()
@@ -79,31 +96,22 @@ bool CopyInto(const wxString& from, std::FILE* to)
     return in.eof();
 }
 
-// A program that writes the file itself creates it with modes of its own.
-void GiveUsualMode(const wxString& path)
-{
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(path.fn_str(), 0666 & ~mask);
-}
-
 }  // namespace
 
 wxString FilterExtension(int index)
 {
-    return index >= 0 && index < static_cast<int>(std::size(kExtensions)) ? kExtensions[index] : "";
+    return index >= 0 && index < static_cast<int>(std::size(kImageTypes)) ? kImageTypes[index].Extension : "";
 }
 
 wxString ImageFilter(bool animate)
 {
-    wxString filter = "Windows Bitmap (*.bmp)|*.bmp"
-                      "|Adobe Encapsulated PostScript (*.eps)|*.eps"
-                      "|CompuServe Graphics Interchange Format (*.gif)|*.gif"
-                      "|Joint Photographic Experts Group (*.jpg)|*.jpg"
-                      "|Portable Network Graphics (*.png)|*.png"
-                      "|Tagged Image File Format (*.tif)|*.tif";
-    if (animate)
-        filter += "|Moving Pictures Experts Group (*.mpg)|*.mpg";
+    wxString filter;
+    for (const ImageType& type : kImageTypes) {
+        if (type.AnimationOnly && !animate)
+            continue;
+        filter += wxString::Format("%s%s (*%s)|*%s", filter.empty() ? "" : "|", type.Label, type.Extension,
+                                   type.Extension);
+    }
     return filter;
 }
 
@@ -127,44 +135,55 @@ bool ImageExport::Save(int frame, const wxString& path, const Progress& progress
         }
         return WriteFileAtomically(path, bytes, &error_);
     }
+    const ConverterFolder converted;
+    if (!converted.Usable()) {
+        error_ = "No temporary folder for the image converter could be created.";
+        return false;
+    }
+    const wxString image = converted.Output(extension);
+    if (extension == ".eps")
+        return SaveEps(frame, image, path, progress);
+
     AtomicFile output(path);
     if (output.TemporaryPath().empty()) {
         error_ = output.Error();
         return false;
     }
-    if (extension == ".eps") {
-        if (!RunProgram("gnuplot", {}, script_.EpsText(frame, output.TemporaryPath()), output.TemporaryPath(),
-                        progress))
-            return false;
-        GiveUsualMode(output.TemporaryPath());
+    std::vector<wxString> arguments;
+    if (extension == ".mpg") {
+        arguments = {"-monitor", "-delay", wxString::Format("%i", interval_ / 10), "-quality", "95"};
+        for (int j = 0; j < script_.FrameCount(); ++j)
+            arguments.push_back(folder.Image(j));
     } else {
-        const ConverterFolder converted;
-        if (!converted.Usable()) {
-            error_ = "No temporary folder for the image converter could be created.";
-            return false;
-        }
-        const wxString image = converted.Output(extension);
-        std::vector<wxString> arguments;
-        if (extension == ".mpg") {
-            arguments = {"-monitor", "-delay", wxString::Format("%i", interval_ / 10), "-quality", "95"};
-            for (int j = 0; j < script_.FrameCount(); ++j)
-                arguments.push_back(folder.Image(j));
-        } else {
-            arguments.push_back(folder.Image(frame));
-        }
-        arguments.push_back(image);
-        if (!RunProgram("convert", arguments, std::string(), image, progress))
-            return false;
-        if (!output.Stream() || !CopyInto(image, output.Stream())) {
-            error_ = output.Error().empty() ? output.Target() + ": the image could not be written" : output.Error();
-            return false;
-        }
+        arguments.push_back(folder.Image(frame));
+    }
+    arguments.push_back(image);
+    if (!RunProgram("convert", arguments, std::string(), image, progress))
+        return false;
+    if (!output.Stream() || !CopyInto(image, output.Stream())) {
+        error_ = output.Error().empty() ? output.Target() + ": the image could not be written" : output.Error();
+        return false;
     }
     if (!output.Commit()) {
         error_ = output.Error();
         return false;
     }
     return true;
+}
+
+// gnuplot draws the frame again; the document is then named after the graph, not after the
+// temporary file gnuplot wrote.
+bool ImageExport::SaveEps(int frame, const wxString& drawn, const wxString& path, const Progress& progress)
+{
+    if (!RunProgram("gnuplot", {}, script_.EpsText(frame, drawn), drawn, progress))
+        return false;
+    std::ifstream in(drawn.fn_str().data(), std::ios::binary);
+    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        error_ = drawn + ": the image could not be read";
+        return false;
+    }
+    return WriteFileAtomically(path, WithPostScriptTitle(document, script_.Title), &error_);
 }
 
 bool ImageExport::RunProgram(const wxString& program, const std::vector<wxString>& arguments,

@@ -23,6 +23,7 @@ public:
     bool Cancelled() const { return cancelled_; }
 
 private:
+    bool SaveEps(int frame, const wxString& drawn, const wxString& path, const Progress& progress);
     bool RunProgram(const wxString& program, const std::vector<wxString>& arguments,
                     const std::string& input, const wxString& output, const Progress& progress);
 

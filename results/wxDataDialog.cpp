@@ -99,8 +99,8 @@ void wxDataDialog::PrintData()
 {
     printData_.SetOrientation(wxLANDSCAPE);
     wxPrintDialogData dialogData(printData_);
-    ShowPrintPreview(this, "Rivo - Print Preview: " + table_->Title(), new wxDataPrintout(*table_, table_->Note()),
-                     new wxDataPrintout(*table_, table_->Note()), dialogData);
+    ShowPrintPreview(this, "Rivo - Print Preview: " + table_->Title(), new wxDataPrintout(*table_, table_->PrintHeading(), table_->Note()),
+                     new wxDataPrintout(*table_, table_->PrintHeading(), table_->Note()), dialogData);
 }
 
 void wxDataDialog::OnKey(wxKeyEvent& event)

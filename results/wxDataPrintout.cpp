@@ -25,8 +25,8 @@ void DrawRight(wxDC& dc, const wxString& text, int right, int top)
 
 }  // namespace
 
-wxDataPrintout::wxDataPrintout(const TableContent& table, const wxString& note)
-    : wxPrintout("Printout"), table_(table), note_(note)
+wxDataPrintout::wxDataPrintout(const TableContent& table, const wxString& heading, const wxString& note)
+    : wxPrintout("Printout"), table_(table), heading_(heading), note_(note)
 {
 }
 
@@ -107,9 +107,8 @@ void wxDataPrintout::DrawHeadingAndFooter(wxDC& dc, int page, const wxRect& area
     const int footer = area.y + area.height - area.height / 17;
 
     dc.SetFont(TableFont(kHeadingPoints, true));
-    const wxString heading = "Rivo Data";
-    const wxSize headingSize = dc.GetTextExtent(heading);
-    dc.DrawText(heading, (left + right - headingSize.x) / 2, top - 2 * headingSize.y * 13 / 10);
+    const wxSize headingSize = dc.GetTextExtent(heading_);
+    dc.DrawText(heading_, (left + right - headingSize.x) / 2, top - 2 * headingSize.y * 13 / 10);
 
     dc.SetFont(TableFont(kFooterPoints, false));
     const wxString pageText = wxString::Format("Page %i of %i", page, pages_->Count());

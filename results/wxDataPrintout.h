@@ -7,11 +7,11 @@
 
 class TableContent;
 
-// A result table on paper: heading "Rivo Data", the labels and cells of one block of rows and
-// columns per page, the table's note and "Page i of n" at the foot.
+// A result table on paper: a heading that says what the values are, the labels and cells of one
+// block of rows and columns per page, the table's note and "Page i of n" at the foot.
 class wxDataPrintout : public wxPrintout {
 public:
-    wxDataPrintout(const TableContent& table, const wxString& note);
+    wxDataPrintout(const TableContent& table, const wxString& heading, const wxString& note);
 
     void OnPreparePrinting() override;
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
@@ -26,6 +26,7 @@ private:
     void DrawHeadingAndFooter(wxDC& dc, int page, const wxRect& area);
 
     const TableContent& table_;
+    wxString heading_;
     wxString note_;
     std::optional<TablePages> pages_;
     wxSize cell_;

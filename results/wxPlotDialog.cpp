@@ -1,6 +1,8 @@
 #include "results/wxPlotDialog.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -93,8 +95,10 @@ wxSizer* wxPlotDialog::BuildAnimationRow()
     addButton(ID_LAST, ">>");
     row->Add(new wxStaticText(this, wxID_ANY, "Animation Speed:"), 0,
              wxLEFT | wxRIGHT | wxALIGN_CENTRE_VERTICAL, 4);
-    speed_ = new wxSpinCtrl(this, wxID_ANY, "5", wxDefaultPosition, wxSize(90, -1),
+    speed_ = new wxSpinCtrl(this, wxID_ANY, "5", wxDefaultPosition, wxDefaultSize,
                             wxSP_ARROW_KEYS, 0, 11, 5);
+    // Room for two digits and both of the field's buttons.
+    speed_->SetInitialSize(speed_->GetSizeFromTextSize(speed_->GetTextExtent("00").x));
     row->Add(speed_, 0, wxALIGN_CENTRE_VERTICAL);
     return row;
 }
@@ -234,16 +238,27 @@ void wxPlotDialog::Play()
     stopRequested_ = false;
     EnableControls(false);
     play_->SetLabel("Stop");
-    for (int frame = 0; frame < frames_; ++frame) {
+    for (int frame = 0; frame < frames_ && !stopRequested_; ++frame) {
         ShowFrame(frame);
-        wxTheApp->Yield(true);
-        if (stopRequested_)
-            break;
-        wxMilliSleep(static_cast<unsigned long>(interval_));
+        WaitShowing();
     }
     EnableControls(true);
     play_->SetLabel("Animate Graph");
     playing_ = false;
+}
+
+// The window system goes on while a frame is on show: the slider is drawn at the frame's place
+// while the frame shows, not only once the next one is due, and Stop is seen at once.
+void wxPlotDialog::WaitShowing()
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point due = Clock::now() + std::chrono::milliseconds(interval_);
+    do {
+        wxTheApp->Yield(true);
+        if (stopRequested_)
+            return;
+        std::this_thread::sleep_for(std::min<Clock::duration>(due - Clock::now(), std::chrono::milliseconds(5)));
+    } while (Clock::now() < due);
 }
 
 bool wxPlotDialog::SaveGraph()

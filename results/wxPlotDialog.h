@@ -41,6 +41,7 @@ private:
     wxSizer* BuildAnimationRow();
     void BindEvents();
     void EnableControls(bool enable);
+    void WaitShowing();
     void FitPictureTo(const wxSize& image);
     int TypedSpeed() const;
     void TakeTypedSpeed();

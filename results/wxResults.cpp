@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kResultsFormId = 10150;
-constexpr size_t kListRow = 8;
 const char* const kSuspendedSolids = kSuspendedSolidsName;
 
 wxChoice* NewChoice(wxWindow* parent, std::initializer_list<const char*> entries)
@@ -129,25 +128,28 @@ void wxResults::BuildLayout()
 
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
-    // A larger form gives its room to the list of times or distances, which may run to hundreds.
-    grid->AddGrowableRow(kListRow);
-    const auto row = [&](wxWindow* label, wxWindow* control) {
+    const auto text = [this](const char* label) { return new wxStaticText(this, wxID_ANY, label); };
+    // Rows shown only for graphs are kept with their labels, to be hidden and shown together.
+    const auto row = [&](wxStaticText* label, wxWindow* control, bool graphOnly) {
         grid->Add(label, 0, wxALIGN_CENTRE_VERTICAL | wxALIGN_RIGHT);
         grid->Add(control, 0, wxEXPAND);
+        if (graphOnly)
+            graphRows_.push_back({label, control});
     };
-    const auto text = [this](const char* label) { return new wxStaticText(this, wxID_ANY, label); };
-    row(text("Results Type:"), c.ResultsType);
-    row(text("Media Type:"), c.MediaType);
-    row(text("Constituent:"), c.Constituent);
-    row(text("Title:"), c.Title);
-    row(text("X-Axis:"), c.XAxis);
-    row(text("Y-Axis:"), c.YAxis);
-    row(text("Y-Axis Units:"), c.Units);
-    row(text("Total/Dissolved:"), c.TotalDissolved);
-    row(c.ListLabel, c.List);
-    row(text(""), c.Animate);
-    row(text("Graph X Dimension:"), c.Width);
-    row(text("Graph Y Dimension:"), c.Height);
+    row(text("Results Type:"), c.ResultsType, false);
+    row(text("Media Type:"), c.MediaType, false);
+    row(text("Constituent:"), c.Constituent, false);
+    row(text("Title:"), c.Title, true);
+    row(text("X-Axis:"), c.XAxis, true);
+    row(text("Y-Axis:"), c.YAxis, true);
+    row(text("Y-Axis Units:"), c.Units, false);
+    row(text("Total/Dissolved:"), c.TotalDissolved, false);
+    // A larger form gives its room to the list of times or distances, which may run to hundreds.
+    grid->AddGrowableRow(grid->GetItemCount() / 2);
+    row(c.ListLabel, c.List, true);
+    row(text(""), c.Animate, true);
+    row(text("Graph X Dimension:"), c.Width, true);
+    row(text("Graph Y Dimension:"), c.Height, true);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     c.Action = new wxButton(this, wxID_OK, "View Plot");
@@ -200,16 +202,9 @@ void wxResults::ApplyResultsType()
 {
     ResultsFormControls& c = *controls_;
     const bool graphical = c.ResultsType->GetSelection() == 0;
-    wxSizer* grid = GetSizer()->GetItem(static_cast<size_t>(0))->GetSizer();
-    for (wxWindow* control : {static_cast<wxWindow*>(c.Title), static_cast<wxWindow*>(c.XAxis),
-                              static_cast<wxWindow*>(c.YAxis), static_cast<wxWindow*>(c.List),
-                              static_cast<wxWindow*>(c.Animate), static_cast<wxWindow*>(c.Width),
-                              static_cast<wxWindow*>(c.Height)}) {
-        // Each control's label sits just before it in the grid.
-        const int index = grid->GetItem(control) ? static_cast<int>(grid->GetChildren().IndexOf(grid->GetItem(control))) : -1;
-        if (index > 0)
-            grid->Show(static_cast<size_t>(index - 1), graphical);
-        grid->Show(control, graphical);
+    for (const GraphRow& row : graphRows_) {
+        row.Label->Show(graphical);
+        row.Control->Show(graphical);
     }
     c.Action->SetLabel(graphical ? "View Plot" : "View Data");
     ApplyXAxis();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 #include <wx/dialog.h>
 #include <wx/string.h>
 
@@ -10,6 +11,7 @@
 class ModelData;
 class ResultsFormControls;
 class wxButton;
+class wxStaticText;
 
 // What the results windows need from the program around them. Every member may be left empty.
 struct ResultsViewHooks {
@@ -57,9 +59,15 @@ private:
     void OnAction();
     void OnKey(wxKeyEvent& event);
 
+    struct GraphRow {
+        wxStaticText* Label;
+        wxWindow* Control;
+    };
+
     ModelData& project_;
     ResultsViewHooks hooks_;
     std::unique_ptr<ResultsFormControls> controls_;
+    std::vector<GraphRow> graphRows_;
     wxButton* balanceButton_ = nullptr;
     wxString balanceFile_;
 };

@@ -4,6 +4,7 @@
 #include <wx/snglinst.h>
 
 #include "data/InfoOptions.h"
+#include "data/ProgramVersion.h"
 #include "data/ProgramFolder.h"
 #include "editor/CommandLine.h"
 #include "editor/EditorUsage.h"
@@ -31,7 +32,7 @@ wxAppConsole* ApplicationFor(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (const auto status = AnswerInfoOption(argc, argv, {"rivoui", RIVO_VERSION, kEditorUsage}))
+    if (const auto status = AnswerInfoOption(argc, argv, {"rivoui", kProgramVersion, kEditorUsage}))
         return *status;
     if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
         std::setlocale(LC_CTYPE, "");

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "data/ModelData.h"
+#include "results/core/ConcentrationLabel.h"
+#include "results/core/DistinctNumbers.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ public:
         // An entry beyond what every series in use holds has nothing to draw.
         const size_t entries = request_.TimeAxis ? values_.Columns() : values_.Rows();
         std::erase_if(curves_, [entries](int entry) { return entry < 0 || static_cast<size_t>(entry) >= entries; });
+        curveValues_ = DistinctNumbers(CurveValues());
     }
 
     PlotScript Build()
@@ -56,19 +59,18 @@ private:
 
     void Labels()
     {
-        const wxString amount = request_.Values.Total ? "Total" : "Dissolved";
-        const wxString medium = request_.Values.Water ? "Water Column"
-                                : request_.Values.Total ? "Sediment"
-                                                        : "Sediment Pore Water";
-        const wxString first = amount + " " + request_.ConstituentText + " Concentration";
-        const wxString second = " (" + request_.UnitsText + ") in " + medium;
+        const ConcentrationLabel label =
+            LabelOf(request_.Values, request_.ConstituentText, request_.UnitsText);
         if (request_.Height <= 500)
-            Line("set ylabel " + GnuplotQuoted(first) + ".\"\\n\"." + GnuplotQuoted(second));
+            Line("set ylabel " + GnuplotQuoted(label.Subject) + ".\"\\n\"." + GnuplotQuoted(label.Where));
         else
-            Line("set ylabel " + GnuplotQuoted(first + second));
+            Line("set ylabel " + GnuplotQuoted(label.Text()));
+        script_.Title = request_.Title.empty() ? label.Text() : request_.Title;
         Line("set xlabel " + GnuplotQuoted(request_.TimeAxis ? "Time (" + results_.TimeUnits + ")"
                                                              : "Distance (" + results_.LengthUnits + ")"));
         Line("set grid");
+        // Below the graph the key hides no curve, however many there are.
+        Line("set key below");
         Line("set title " + GnuplotQuoted(request_.Title));
     }
 
@@ -132,14 +134,22 @@ private:
         return lines;
     }
 
+    // The time or node distance of each curve: every frame of an animation is one curve.
+    std::vector<double> CurveValues() const
+    {
+        std::vector<double> values;
+        for (const int curve : curves_) {
+            const size_t entry = static_cast<size_t>(curve);
+            values.push_back(request_.TimeAxis ? NodeDistance(entry, results_.SegmentLength) : results_.Times[entry]);
+        }
+        return values;
+    }
+
     std::string Curve(size_t c) const
     {
-        const size_t entry = static_cast<size_t>(curves_[c]);
-        const wxString title =
-            request_.TimeAxis
-                ? wxString::Format("Distance = %s %s", Printed("%f", NodeDistance(entry, results_.SegmentLength)),
-                                   results_.LengthUnits)
-                : wxString::Format("Time = %s %s", Printed("%f", results_.Times[entry]), results_.TimeUnits);
+        const wxString title = wxString::Format(request_.TimeAxis ? "Distance = %s %s" : "Time = %s %s",
+                                                curveValues_[c],
+                                                request_.TimeAxis ? results_.LengthUnits : results_.TimeUnits);
         return GnuplotQuoted(folder_.Data()) + wxString::Format(" using 1:%i title ", static_cast<int>(c) + 2).utf8_string() +
                GnuplotQuoted(title) + " with lines";
     }
@@ -161,6 +171,7 @@ private:
     const PlotRequest& request_;
     const PlotFolder& folder_;
     std::vector<int> curves_;
+    std::vector<std::string> curveValues_;  // as the key shows them
     PlotScript script_;
 };
 

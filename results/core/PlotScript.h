@@ -49,6 +49,8 @@ struct PlotScript {
     size_t FiniteValues = 0;
     wxString ImageFolder;
     int Width = 0, Height = 0;
+    // The graph's title, or what it shows when it has none: the name of a saved document.
+    wxString Title;
 
     int FrameCount() const { return static_cast<int>(Frames.size()); }
     // Why there is nothing to draw ("All values are zero."); empty when there is.

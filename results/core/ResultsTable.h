@@ -17,6 +17,9 @@ public:
     const wxString& LengthUnits() const { return lengthUnits_; }
     // "* Rows indicate the time step (day) and Columns indicate downstream distance (m)"
     wxString Note() const;
+    // The printed pages' heading: the program's name and what the values are, e.g. "Rivo Data:
+    // Dissolved Benzene Concentration (mg/L) in Sediment Pore Water".
+    wxString PrintHeading() const;
 
     wxString Title() const override { return title_; }
     size_t RowCount() const override { return values_.Problem().empty() ? values_.Rows() : 0; }
@@ -38,5 +41,6 @@ private:
     double segmentLength_;
     wxString timeUnits_;
     wxString lengthUnits_;
+    wxString unitsText_;
     wxString title_;
 };

@@ -37,7 +37,8 @@ const MenuEntry kInteractiveMenus[] = {
      "View/modify default settings for numerical solution schemes", true},
     {ID_PROJECT_SETTINGS, "Project Numerical Solution Settings",
      "View/modify project settings for numerical solution schemes", true},
-    {ID_HELP_CONTENTS, "Contents\tF1", "Help file contents", true},
+    {ID_HELP_CONTENTS, "Contents", "Help file contents", true},
+    {ID_CONTEXT_HELP, "Help on This Field\tF1", "Help on the current field or page", true},
     {ID_ABOUT, "About", "About Rivo", true},
 };
 

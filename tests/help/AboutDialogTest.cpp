@@ -10,6 +10,8 @@
 #include "help/wxAboutDlg.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/DialogDriving.h"
+#include "tests/support/Files.h"
+#include "tests/support/Process.h"
 
 namespace {
 
@@ -39,6 +41,28 @@ TEST_F(AboutDialogTest, ShowsVersionPictureTextsAndBuildDate)
                       EXPECT_EQ(texts[1], "Developed by the\nHalvern\nDunmere");
                       EXPECT_EQ(texts[2], BuildDate());
                       return PressAndSeeIfClosed(dialog, wxID_OK);
+                  }));
+}
+
+// The version a user reads in About is the one both programs answer to --version.
+TEST_F(AboutDialogTest, ShowsTheVersionTheProgramsAnswer)
+{
+    std::string version;
+    for (const char* program : {"rivoui", "rivomdl"}) {
+        const ProcessResult answer = RunProcess({BinPath(program), "--version"});
+        ASSERT_EQ(answer.exitCode, 0) << program << ": " << answer.err;
+        const std::string prefix = std::string(program) + " (Rivo) ";
+        ASSERT_EQ(answer.out.rfind(prefix, 0), 0u) << answer.out;
+        const std::string answered = answer.out.substr(prefix.size(), answer.out.find('\n') - prefix.size());
+        if (!version.empty()) {
+            EXPECT_EQ(answered, version) << program;
+        }
+        version = answered;
+    }
+    OpenMainWindow();
+    wxTEST_DIALOG(Command(ID_ABOUT), WorkDialog<wxAboutDlg>([&](wxAboutDlg* dialog) -> int {
+                      EXPECT_EQ(dialog->GetTitle(), "About Rivo - Version " + version);
+                      return wxID_OK;
                   }));
 }
 

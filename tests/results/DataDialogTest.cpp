@@ -38,7 +38,7 @@ int PreviewPages(const TableContent& table, TablePages* pages)
     wxPrintData print;
     print.SetOrientation(wxLANDSCAPE);
     wxPrintDialogData data(print);
-    auto* shown = new wxDataPrintout(table, "note");
+    auto* shown = new wxDataPrintout(table, "heading", "note");
     auto* preview = new wxPrintPreview(shown, nullptr, &data);
     EXPECT_TRUE(preview->IsOk());
     auto* frame = new wxPreviewFrame(preview, nullptr, "Demo Print Preview");

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include <iterator>
+#include <dlfcn.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/panel.h>
+#include <wx/slider.h>
 #include <wx/spinctrl.h>
+#include <wx/timer.h>
 
 #include "results/core/ResultsTable.h"
 #include "results/wxDataDialog.h"
@@ -116,6 +121,99 @@ TEST(PlotDialogTest, TypedSpeedTakesEffectAndShowsItsBoundOnceLeft)
         EXPECT_EQ(speed->GetValue(), c.shownOnceLeft) << c.typed;
         EXPECT_EQ(dialog.Interval(), c.interval) << c.typed;
     }
+}
+
+// What `window` looks like on the screen now.
+wxImage OnScreen(wxWindow* window)
+{
+    const wxRect rect = window->GetScreenRect();
+    wxBitmap bitmap(rect.GetSize());
+    wxMemoryDC memory(bitmap);
+    wxScreenDC screen;
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+bool SameImage(const wxImage& a, const wxImage& b)
+{
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+
+template <class Control>
+Control* ChildOf(wxWindow* dialog)
+{
+    for (wxWindow* child : dialog->GetChildren())
+        if (auto* control = dynamic_cast<Control*>(child))
+            return control;
+    return nullptr;
+}
+
+// While a frame is on show the window goes on being drawn, the slider at that frame's place: it
+// does not wait, a frame late, for the pause to end.
+TEST(PlotDialogTest, SliderStandsAtTheFrameOnShowWhilePlaying)
+{
+    TempDir work;
+    const PlotFolder folder(wxString::FromUTF8(work.path()));
+    const PlotScript script = FramesOfSizes(folder, std::vector<wxSize>(4, wxSize(300, 200)));
+    PlotRequest request = Animation();
+    request.Width = 300;
+    request.Height = 200;
+    wxPlotDialog dialog(nullptr, folder, script, request, {});
+    dialog.Show();
+    dialog.SetSpeed(1);  // 185 ms a frame
+    auto* slider = ChildOf<wxSlider>(&dialog);
+    ASSERT_NE(slider, nullptr);
+    // As it looks while playing: disabled, at each frame.
+    slider->Disable();
+    std::vector<wxImage> atFrame;
+    for (int frame = 0; frame < dialog.FrameCount(); ++frame) {
+        dialog.ShowFrame(frame);
+        Pump(300);
+        atFrame.push_back(OnScreen(slider));
+    }
+    slider->Enable();
+    dialog.ShowFrame(0);
+    Pump(300);
+
+    std::vector<std::pair<int, wxImage>> seen;
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (dialog.Playing())
+            seen.emplace_back(dialog.CurrentFrame(), OnScreen(slider));
+    });
+    look.Start(20);
+    dialog.Play();
+    look.Stop();
+    for (int frame = 1; frame < dialog.FrameCount(); ++frame) {
+        // The window is drawn throughout the frame's 185 ms, not once between two pauses.
+        const auto looks = std::count_if(seen.begin(), seen.end(), [&](const auto& look) { return look.first == frame; });
+        EXPECT_GE(looks, 3) << "frame " << frame;
+        const bool drawn = std::any_of(seen.begin(), seen.end(), [&](const auto& look) {
+            return look.first == frame && SameImage(look.second, atFrame[static_cast<size_t>(frame)]);
+        });
+        EXPECT_TRUE(drawn) << "frame " << frame << " was never shown with the slider at its place";
+    }
+}
+
+// The speed field gets at least the room its two buttons and two digits need: none is cut off.
+TEST(PlotDialogTest, SpeedFieldHasRoomForBothButtons)
+{
+    using PreferredWidth = void (*)(void* widget, int* minimum, int* natural);
+    const auto preferredWidth = reinterpret_cast<PreferredWidth>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_width"));
+    ASSERT_NE(preferredWidth, nullptr);
+    TempDir work;
+    const PlotFolder folder(wxString::FromUTF8(work.path()));
+    const PlotScript script = FramesOfSizes(folder, {wxSize(600, 480), wxSize(600, 480)});
+    wxPlotDialog dialog(nullptr, folder, script, Animation(), {});
+    dialog.Show();
+    Pump();
+    wxSpinCtrl* speed = dialog.SpeedField();
+    int minimum = 0, natural = 0;
+    preferredWidth(speed->GetHandle(), &minimum, &natural);
+    EXPECT_GE(speed->GetSize().x, minimum);
+    EXPECT_LE(speed->GetRect().GetRight(), dialog.GetClientSize().x);
 }
 
 TEST(ResultsHelpKeyTest, F1InEachWindowShowsItsTopicOfTheBook)

@@ -36,6 +36,7 @@ TEST(PlotScriptTest, ThreeTimesAgainstDistance)
               "set ylabel 'Total Benzene Concentration'.\"\\n\".' (mg/L) in Water Column'\r\n"
               "set xlabel 'Distance (m)'\r\n"
               "set grid\r\n"
+              "set key below\r\n"
               "set title 'Creek'\r\n"
               "set yrange[0:7.35]\r\n"
               "set xrange[0:500.000000]\r\n"
@@ -43,9 +44,9 @@ TEST(PlotScriptTest, ThreeTimesAgainstDistance)
               "set out '/w/brelgnuplotib000.png'\r\n"
               "set label 1 'Intake' at 250.000000, 0 left rotate by 90 back point linetype -1 "
               "pointtype 1 pointsize 2 offset -2,5 tc lt 3 font 'Arial,9'\r\n"
-              "plot '/w/brelgnuplotib' using 1:2 title 'Time = 1.000000 day' with lines, "
-              "'/w/brelgnuplotib' using 1:3 title 'Time = 2.000000 day' with lines, "
-              "'/w/brelgnuplotib' using 1:4 title 'Time = 3.000000 day' with lines\r\n"
+              "plot '/w/brelgnuplotib' using 1:2 title 'Time = 1 day' with lines, "
+              "'/w/brelgnuplotib' using 1:3 title 'Time = 2 day' with lines, "
+              "'/w/brelgnuplotib' using 1:4 title 'Time = 3 day' with lines\r\n"
               "unset output\r\n"
               "set border 1\r\n");
     EXPECT_EQ(script.Data,
@@ -64,13 +65,14 @@ TEST(PlotScriptTest, TwoNodesAgainstTimeEndAtTheLastStoredTime)
               "set ylabel 'Total Benzene Concentration (mg/L) in Water Column'\r\n"
               "set xlabel 'Time (day)'\r\n"
               "set grid\r\n"
+              "set key below\r\n"
               "set title 'Creek'\r\n"
               "set yrange[0:7.35]\r\n"
               "set xrange[0:3.500000]\r\n"
               "set term png size 600,501 noenhanced\r\n"
               "set out '/w/brelgnuplotib000.png'\r\n"
-              "plot '/w/brelgnuplotib' using 1:2 title 'Distance = 0.000000 m' with lines, "
-              "'/w/brelgnuplotib' using 1:3 title 'Distance = 350.000000 m' with lines\r\n"
+              "plot '/w/brelgnuplotib' using 1:2 title 'Distance = 0 m' with lines, "
+              "'/w/brelgnuplotib' using 1:3 title 'Distance = 350 m' with lines\r\n"
               "unset output\r\n"
               "set border 1\r\n");
     EXPECT_EQ(script.Data, "0.000000 0 4\r\n1.000000 1 5\r\n2.000000 2 6\r\n3.500000 3 7\r\n");
@@ -91,10 +93,32 @@ TEST(PlotScriptTest, AnimationDrawsEveryTimeButTheLastWhichStillCountsForTheRang
     // 70 / 154.75 × 1.05 at time 3, which is not drawn
     EXPECT_NE(text.find("set yrange[0:0.47496]\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("set out '/w/brelgnuplotib002.png'\r\nset label 1 'Intake'"), std::string::npos);
-    EXPECT_NE(text.find("plot '/w/brelgnuplotib' using 1:4 title 'Time = 2.000000 day' with lines\r\n"
+    EXPECT_NE(text.find("plot '/w/brelgnuplotib' using 1:4 title 'Time = 2 day' with lines\r\n"
                         "unset output\r\n"),
               std::string::npos);
     EXPECT_EQ(text.find("brelgnuplotib003"), std::string::npos);
+}
+
+// The key tells the curves apart with as few decimals as that takes, across every frame of an
+// animation too.
+TEST(PlotScriptTest, KeyShowsAsManyDecimalsAsTellTheCurvesApart)
+{
+    const auto project = MakeViewedProject();
+    project->Results.Times = {0, 10.0083, 20.0083, 20.0084};
+    const std::string apart = Script(*project, Request(false, {1, 2})).Text();
+    EXPECT_NE(apart.find("title 'Time = 10 day' with lines, "), std::string::npos) << apart;
+    EXPECT_NE(apart.find("title 'Time = 20 day' with lines\r\n"), std::string::npos) << apart;
+
+    const std::string near = Script(*project, Request(false, {2, 3})).Text();
+    EXPECT_NE(near.find("title 'Time = 20.0083 day' with lines, "), std::string::npos) << near;
+    EXPECT_NE(near.find("title 'Time = 20.0084 day' with lines\r\n"), std::string::npos) << near;
+
+    PlotRequest animation = Request(false, {});
+    animation.Animate = true;
+    project->Results.Times = {0, 0.5, 1, 1.5};
+    const std::string frames = Script(*project, animation).Text();
+    for (const char* title : {"'Time = 0 day'", "'Time = 0.5 day'", "'Time = 1 day'"})
+        EXPECT_NE(frames.find(title), std::string::npos) << title << "\n" << frames;
 }
 
 // Negative concentrations (a scheme's undershoot) are drawn, not clipped, and not called zero.

@@ -99,6 +99,36 @@ TEST(PlotWindowTest, SingleGraphSavedInEveryFormat)
     EXPECT_TRUE(WorkFiles().empty());
 }
 
+// A saved EPS is named after the graph (or, untitled, after what it shows), never after the
+// temporary file gnuplot wrote it to.
+TEST(PlotWindowTest, SavedEpsCarriesTheGraphsTitle)
+{
+    TempDir folder;
+    const auto project = MakeViewedProject();
+    auto saves = std::make_shared<ScriptedSaves>();
+    ResultsViewHooks hooks;
+    hooks.Chooser = saves;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Creek at the weir", "%%Title: Creek at the weir"},
+        {"", "%%Title: Total Benzene Concentration (mg/L) in Water Column"},
+    };
+    for (const auto& [title, line] : cases) {
+        PlotRequest request = Request({1});
+        request.Title = title;
+        const std::string path = folder.file("graph.eps");
+        wxTEST_DIALOG(GeneratePlot(nullptr, *project, request, hooks), OnPlotDialog([&](wxPlotDialog& dialog) {
+            saves->Answer(wxString::FromUTF8(path));
+            EXPECT_TRUE(dialog.SaveGraph());
+        }));
+        const std::vector<std::string> lines = SplitLines(ReadTextFile(path));
+        const auto titles = std::count_if(lines.begin(), lines.end(),
+                                          [](const std::string& l) { return l.rfind("%%Title:", 0) == 0; });
+        EXPECT_EQ(titles, 1) << title;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << title;
+        EXPECT_EQ(lines.at(0).rfind("%!PS-Adobe", 0), 0u);
+    }
+}
+
 TEST(PlotWindowTest, AnimationStepsPlaysAndBecomesAMovieOfEveryFrame)
 {
     EnsureImageHandlers();

@@ -1,5 +1,6 @@
 // The results form under Xvfb: the rules that tie its choices together.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -168,6 +169,28 @@ TEST_F(ResultsFormTest, TextModeHidesTheGraphRowsAndKeepsTheirValues)
     EXPECT_EQ(C().Title->GetValue(), "Kept");
     wxArrayInt selected;
     EXPECT_EQ(C().List->GetSelections(selected), 0);
+}
+
+// Each row's label goes and comes back with its control, whatever the order of the rows.
+TEST_F(ResultsFormTest, EachModeShowsTheLabelsOfItsRowsOnly)
+{
+    Open();
+    const auto shownLabels = [this] {
+        std::vector<std::string> labels;
+        for (wxWindow* child : form_->GetChildren())
+            if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->IsShown() && !label->GetLabel().empty())
+                labels.push_back(label->GetLabel().utf8_string());
+        std::sort(labels.begin(), labels.end());
+        return labels;
+    };
+    Pick(C().ResultsType, "Text");
+    EXPECT_EQ(shownLabels(), (std::vector<std::string>{"Constituent:", "Media Type:", "Results Type:",
+                                                       "Total/Dissolved:", "Y-Axis Units:"}));
+    Pick(C().ResultsType, "Graphical");
+    EXPECT_EQ(shownLabels(),
+              (std::vector<std::string>{"Constituent:", "Graph X Dimension:", "Graph Y Dimension:", "Media Type:",
+                                        "Results Type:", "Select Times (day):", "Title:", "Total/Dissolved:",
+                                        "X-Axis:", "Y-Axis Units:", "Y-Axis:"}));
 }
 
 TEST_F(ResultsFormTest, ImageSizeShowsTheBoundOnceLeft)

@@ -39,6 +39,29 @@ TEST(TableCsvTest, KeepsSixSignificantDigitsSoNoTwoTimesOrDistancesLookAlike)
     EXPECT_EQ(table.RowLabel(0), table.RowLabel(1));
 }
 
+// The printed heading says whose values, of which medium and in which units; the selection as
+// applied: bed solids per kilogram have no dissolved form.
+TEST(ResultsTableTest, PrintHeadingNamesConstituentMediumAndUnits)
+{
+    struct Case {
+        ValueSelection selection;
+        const char* units;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {{true, false, true, false, 0}, "mg/L", "Rivo Data: Total Benzene Concentration (mg/L) in Water Column"},
+        {{true, false, false, false, 0}, "mg/L", "Rivo Data: Dissolved Benzene Concentration (mg/L) in Water Column"},
+        {{true, true, true, false, 0}, "mg/L", "Rivo Data: Total Suspended Solids Concentration (mg/L) in Water Column"},
+        {{false, false, true, false, 0}, "mg/L", "Rivo Data: Total Benzene Concentration (mg/L) in Sediment"},
+        {{false, false, false, false, 0}, "mg/L",
+         "Rivo Data: Dissolved Benzene Concentration (mg/L) in Sediment Pore Water"},
+        {{false, false, false, true, 0}, "mg/kg", "Rivo Data: Total Benzene Concentration (mg/kg) in Sediment"},
+    };
+    const auto project = MakeViewedProject();
+    for (const Case& c : cases)
+        EXPECT_EQ(ResultsTable(*project, c.selection, c.units).PrintHeading().utf8_string(), c.heading);
+}
+
 TEST(TableCsvTest, WaterTableAsHandChecked)
 {
     const auto project = MakeViewedProject();
