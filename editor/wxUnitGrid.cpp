@@ -12,6 +12,7 @@
 #include "data/TableGaps.h"
 #include "data/TextForms.h"
 #include "editor/FieldRow.h"
+#include "editor/wxCellTextEditor.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ wxUnitGrid::wxUnitGrid(wxWindow* parent, int dataRows, int columns, UnitGridPage
     : wxGrid(parent, wxID_ANY), page_(std::move(page))
 {
     CreateGrid(dataRows + 1, columns);
+    UseCellTextEditor(*this);
     SetRowLabelSize(kRowLabelWidth);
     SetRowLabelValue(kUnitsRow, "Units");
     for (int row = 1; row <= dataRows; ++row)
