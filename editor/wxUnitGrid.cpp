@@ -11,6 +11,7 @@
 
 #include "data/TableGaps.h"
 #include "data/TextForms.h"
+#include "editor/DecimalCommaHint.h"
 #include "editor/FieldRow.h"
 #include "editor/wxCellTextEditor.h"
 
@@ -148,6 +149,8 @@ void wxUnitGrid::CellEdited(int row, int column)
     }
     ShowCellState(row, column);
     RefreshBlock(row, column, row, column);
+    if (row != kUnitsRow)
+        ExplainDecimalCommaInStatusBar(this, GetCellValue(row, column));
 }
 
 // A text that is not a number stores its leading number (0 for none); a number too large for a
