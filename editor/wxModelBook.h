@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <wx/listbook.h>
 #include <wx/timer.h>
+
+#include "editor/PageListLock.h"
 
 class EditorState;
 class wxConstituentParamPanel;
@@ -34,4 +37,5 @@ private:
     wxTimer focusTimer_;
     wxConstituentParamPanel* constituents_ = nullptr;
     wxVelocityPanel* velocities_ = nullptr;
+    std::unique_ptr<PageListLock> listLock_;
 };
