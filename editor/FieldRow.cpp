@@ -10,6 +10,7 @@
 
 #include "data/ReferenceList.h"
 #include "data/TextForms.h"
+#include "editor/DecimalCommaHint.h"
 
 namespace {
 
@@ -206,6 +207,8 @@ void FieldRow::Colour(const wxString& text)
     else
         valueBox_->SetBackgroundColour(Acceptable(text) ? kAcceptable : kUnacceptable);
     valueBox_->Refresh();
+    if (!std::holds_alternative<int*>(value_))
+        ExplainDecimalComma(valueBox_, spec_.ToolTip);
 }
 
 // Labels compare without regard to case. A label outside the list is added, so the box shows

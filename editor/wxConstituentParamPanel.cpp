@@ -94,7 +94,9 @@ const ConstituentRow kRows[] = {
     {"Molecular Diffusivity:", ReferenceLabel::MolecularDiffusivity, 10138, R::Positive,
      "Specifies the molecular diffusivity of the constituent.",
      &Constituent::MolecularDiffusivity},
-    {"Henry's Law Constant (atm-m^3/g-mole):", ReferenceLabel::HenrysLawConstant, 10136, R::Positive,
+    // 0 for a constituent that does not volatilize, as the tool tip says.
+    {"Henry's Law Constant (atm-m^3/g-mole):", ReferenceLabel::HenrysLawConstant, 10136,
+     R::NonNegative,
      "Specifies the Henry's Law constant for the constituent.\n\nFor constituents such as "
      "metals that do not volatilize it should be set to zero.",
      &Constituent::HenrysLawConstant},

@@ -1,6 +1,7 @@
 #include "editor/wxModelBook.h"
 
 #include <wx/imaglist.h>
+#include <wx/listctrl.h>
 
 #include "editor/AppEvents.h"
 #include "editor/Artwork.h"
@@ -51,6 +52,7 @@ wxModelBook::wxModelBook(wxWindow* parent, wxWindowID id, EditorState& state)
     Bind(wxEVT_CONSTITUENTS_CHANGED, &wxModelBook::OnConstituentsChanged, this);
     Bind(wxEVT_LISTBOOK_PAGE_CHANGED, &wxModelBook::OnPageChanged, this);
     Bind(wxEVT_TIMER, &wxModelBook::OnFocusTimer, this);
+    listLock_ = std::make_unique<PageListLock>(GetListView());
     state_.AddListener(*this);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <wx/listbook.h>
 #include <wx/timer.h>
 
 #include "editor/EditorStateListener.h"
+#include "editor/PageListLock.h"
 
 class EditorState;
 class wxConstituentParamPanel;
@@ -37,4 +39,5 @@ private:
     wxTimer focusTimer_;
     wxConstituentParamPanel* constituents_ = nullptr;
     wxVelocityPanel* velocities_ = nullptr;
+    std::unique_ptr<PageListLock> listLock_;
 };

@@ -11,7 +11,9 @@
 
 #include "data/TableGaps.h"
 #include "data/TextForms.h"
+#include "editor/DecimalCommaHint.h"
 #include "editor/FieldRow.h"
+#include "editor/wxCellTextEditor.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ wxUnitGrid::wxUnitGrid(wxWindow* parent, int dataRows, int columns, UnitGridPage
     : wxGrid(parent, wxID_ANY), page_(std::move(page))
 {
     CreateGrid(dataRows + 1, columns);
+    UseCellTextEditor(*this);
     SetRowLabelSize(kRowLabelWidth);
     SetRowLabelValue(kUnitsRow, "Units");
     for (int row = 1; row <= dataRows; ++row)
@@ -146,6 +149,8 @@ void wxUnitGrid::CellEdited(int row, int column)
     }
     ShowCellState(row, column);
     RefreshBlock(row, column, row, column);
+    if (row != kUnitsRow)
+        ExplainDecimalCommaInStatusBar(this, GetCellValue(row, column));
 }
 
 // A text that is not a number stores its leading number (0 for none); a number too large for a

@@ -10,6 +10,7 @@
 #include "editor/wxModelBook.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/editor/PageTesting.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -156,16 +157,33 @@ TEST_F(ConstituentPageTest, EditsGoToTheSelectedConstituent)
     Type(Get<wxTextCtrl>(ID_HENRY), "0");
     Type(Get<wxTextCtrl>(ID_CAS_ID), "7439-92-1");
     const Constituent& b = *state_->Project().Constituents[1];
-    EXPECT_EQ(Get<wxTextCtrl>(ID_HENRY)->GetBackgroundColour(), kFieldRed) << "rule > 0";
+    EXPECT_EQ(Get<wxTextCtrl>(ID_HENRY)->GetBackgroundColour(), kFieldGreen)
+        << "0 is right for a constituent that does not volatilize";
     EXPECT_DOUBLE_EQ(b.HenrysLawConstant, 0);
     EXPECT_EQ(b.ConstituentID, "7439-92-1");
     Type(Get<wxWindow>(10420 + 5), "/yr");  // particulate decay in the bed
     EXPECT_EQ(b.DecayRateInSedimentParticulateUnits, "/yr");
     EXPECT_EQ(Get<wxTextCtrl>(ID_HENRY)->GetValue(), "0");
+    Type(Get<wxTextCtrl>(ID_HENRY), "-1E-05");
+    EXPECT_EQ(Get<wxTextCtrl>(ID_HENRY)->GetBackgroundColour(), kFieldRed) << "rule >= 0";
+    EXPECT_DOUBLE_EQ(b.HenrysLawConstant, -1E-05);
 
     Type(Get<wxChoice>(ID_CONSTITUENTS), "A");
     EXPECT_EQ(Get<wxTextCtrl>(ID_CAS_ID)->GetValue(), "");
     EXPECT_TRUE(state_->Project().Constituents[0]->ConstituentID.empty());
+}
+
+// The metal example holds a Henry's Law constant of 0, as the field's tool tip asks for metals:
+// the field opens green.
+TEST_F(ConstituentPageTest, TheMetalExampleOpensGreen)
+{
+    OpenMainWindow();
+    ASSERT_TRUE(frame_->OpenProject(SourcePath("examples/stream-metal-loading.st1"), false, false));
+    ASSERT_EQ(state_->Project().Constituents.at(0)->HenrysLawConstant, 0);
+    frame_->Book()->SetSelection(2);
+    Pump();
+    EXPECT_EQ(Get<wxTextCtrl>(ID_HENRY)->GetBackgroundColour(), kFieldGreen);
+    EXPECT_FALSE(state_->IsModified());
 }
 
 TEST_F(ConstituentPageTest, PartitioningChoiceEnablesTheOctanolWaterBox)

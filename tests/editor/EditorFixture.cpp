@@ -92,10 +92,13 @@ int ChooseEntry::OnInvoked(wxSingleChoiceDialog* dialog) const
 class EditorFixture::UnexpectedDialogs : public wxModalDialogHook {
 public:
     UnexpectedDialogs() { Register(); }
+    bool shown = false;
 
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (shown)
+            return wxID_NONE;
         wxString text = dialog->GetTitle();
         if (auto* message = dynamic_cast<wxMessageDialog*>(dialog))
             text = message->GetCaption() + ": " + message->GetMessage();
@@ -177,6 +180,11 @@ bool EditorFixture::CloseMainWindow()
         frame_ = nullptr;
     Pump();
     return closed;
+}
+
+void EditorFixture::ShowDialogsForReal()
+{
+    unexpected_->shown = true;
 }
 
 void EditorFixture::Pump(int ms)

@@ -110,6 +110,9 @@ protected:
     wxMainFrame& OpenMainWindowWithModel(const TempDir& program);
     // Closes it as the window system would; false when the close was refused.
     bool CloseMainWindow();
+    // From now on a dialog that no expectation answers is shown and runs its modal loop; the
+    // test closes it itself.
+    void ShowDialogsForReal();
     // Runs pending events for about `ms` milliseconds.
     static void Pump(int ms = 50);
     // Runs events until the condition holds or `seconds` have passed.
