@@ -1,5 +1,6 @@
 #include "editor/wxBrelUIApp.h"
 
+#include <csignal>
 #include <wx/filename.h>
 #include <wx/fs_zip.h>
 #include <wx/html/helpctrl.h>
@@ -46,6 +47,9 @@ wxBrelUIApp::~wxBrelUIApp() = default;
 bool wxBrelUIApp::OnInit()
 {
     wxHandleFatalExceptions(true);
+    // A file-size limit then fails a write as a full disk does, which every save reports and
+    // survives, instead of ending the editor and its unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
     SetAppName(kAppName);
     const std::vector<wxString> args(argv.GetArguments().begin(), argv.GetArguments().end());
     request_ = ParseCommandLine(args, wxGetCwd());

@@ -1,6 +1,5 @@
 #include "editor/wxWaterParamPanel.h"
 
-#include <wx/choice.h>
 #include <wx/gbsizer.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -10,6 +9,7 @@
 #include "data/ReferenceLabels.h"
 #include "editor/EditorState.h"
 #include "editor/EntryNames.h"
+#include "editor/LongChoice.h"
 #include "editor/RecordFieldRow.h"
 
 namespace {
@@ -101,7 +101,7 @@ wxWaterParamPanel::wxWaterParamPanel(wxWindow* parent, wxWindowID id, EditorStat
     column->Add(grid, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, 8));
     SetSizer(column);
 
-    Bind(wxEVT_CHOICE, &wxWaterParamPanel::OnLocationChosen, this, ID_LOCATIONS);
+    Bind(wxEVT_COMBOBOX, &wxWaterParamPanel::OnLocationChosen, this, ID_LOCATIONS);
     Bind(wxEVT_RADIOBUTTON, &wxWaterParamPanel::OnRadio, this);
     Bind(wxEVT_BUTTON, &wxWaterParamPanel::OnAction, this, ID_ACTION);
     FillLocations();
@@ -113,7 +113,7 @@ void wxWaterParamPanel::BuildLocationRow(wxGridBagSizer* grid)
     const auto middle = wxALIGN_CENTER_VERTICAL;
     grid->Add(new wxStaticText(this, wxID_ANY, "Usage Location:"), wxGBPosition(0, 0),
               wxDefaultSpan, middle);
-    locations_ = new wxChoice(this, ID_LOCATIONS);
+    locations_ = new LongChoice(this, ID_LOCATIONS);
     locations_->SetToolTip("Used to select a usage location.");
     grid->Add(locations_, wxGBPosition(0, 1), wxGBSpan(1, 2), wxEXPAND);
     actions_ = std::make_unique<ActionButtons>(
@@ -189,14 +189,11 @@ void wxWaterParamPanel::LoadFromProject()
 
 void wxWaterParamPanel::FillLocations()
 {
-    const int selected = locations_->GetSelection();
     wxArrayString names;
     names.reserve(state_.Project().UsageLocations.size());
     for (const auto& location : state_.Project().UsageLocations)
         names.push_back(location->LocationName);
-    locations_->Set(names);
-    if (selected >= 0 && selected < static_cast<int>(names.size()))
-        locations_->SetSelection(selected);
+    locations_->SetNames(names);
 }
 
 void wxWaterParamPanel::SelectLocation(int index)

@@ -5,7 +5,7 @@
 #include "editor/ActionButtons.h"
 #include "editor/wxInputPage.h"
 
-class wxChoice;
+class LongChoice;
 class wxRadioButton;
 struct UsageLocation;
 
@@ -37,7 +37,7 @@ private:
     void RenameLocation();
     void DeleteLocation();
 
-    wxChoice* locations_ = nullptr;
+    LongChoice* locations_ = nullptr;
     std::unique_ptr<ActionButtons> actions_;
     FieldRow* distance_ = nullptr;
     FieldRow* width_ = nullptr;

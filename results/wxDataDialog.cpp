@@ -10,9 +10,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "data/AtomicFile.h"
 #include "results/PreviewWindow.h"
 #include "results/ResultsGridTable.h"
+#include "results/TableSaving.h"
 #include "results/core/ResultsTable.h"
 #include "results/wxDataPrintout.h"
 
@@ -88,11 +88,10 @@ bool wxDataDialog::SaveData()
     if (path.empty())
         return false;
     wxString error;
-    if (!WriteFileAtomically(path, TableCsv(*table_, table_->TimeUnits(), table_->LengthUnits()), &error)) {
+    const TableSave saved = SaveTableCsv(this, *table_, path, &error);
+    if (saved == TableSave::Failed)
         wxLogError("The table could not be saved: %s", error);
-        return false;
-    }
-    return true;
+    return saved == TableSave::Saved;
 }
 
 void wxDataDialog::PrintData()

@@ -2,10 +2,9 @@
 
 #include <memory>
 #include <ostream>
-#include <streambuf>
 #include <string>
 
-class AtomicFile;
+class AtomicFileStream;
 
 // Where a subcommand writes its text: the standard output, or a file that appears whole or not
 // at all (written beside its target and renamed over it once complete), so that a reader never
@@ -21,12 +20,8 @@ public:
     void Commit();
 
 private:
-    class FileBuffer;
-
     std::string path_;
-    std::unique_ptr<AtomicFile> file_;
-    std::unique_ptr<FileBuffer> buffer_;
-    std::unique_ptr<std::ostream> ownStream_;
+    std::unique_ptr<AtomicFileStream> file_;
     std::ostream* stream_ = nullptr;
 };
 

@@ -45,8 +45,8 @@ std::string CsvNumber(double value)
 
 }  // namespace
 
-void WriteTableCsv(std::ostream& out, const ResultsTable& table, const wxString& timeUnits,
-                   const wxString& lengthUnits)
+bool WriteTableCsv(std::ostream& out, const ResultsTable& table, const wxString& timeUnits,
+                   const wxString& lengthUnits, const CsvRowProgress& progress)
 {
     const char* const lineEnd = "\r\n";
     out << CsvField(table.Title()) << lineEnd;
@@ -65,7 +65,10 @@ void WriteTableCsv(std::ostream& out, const ResultsTable& table, const wxString&
         for (size_t column = 0; column < table.ColumnCount(); ++column)
             line += CsvNumber(table.Value(row, column)) + ",";
         out << line << lineEnd;
+        if (!out || (progress && !progress(row + 1, table.RowCount())))
+            return false;
     }
+    return static_cast<bool>(out);
 }
 
 std::string TableCsv(const ResultsTable& table, const wxString& timeUnits, const wxString& lengthUnits)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <wx/string.h>
@@ -31,9 +32,13 @@ public:
 // no two distinct entries look alike. Fields holding a comma, a quote or a line break are quoted
 // so that spreadsheets read them whole.
 std::string TableCsv(const ResultsTable& table, const wxString& timeUnits, const wxString& lengthUnits);
-// The same text, written to `out` line by line.
-void WriteTableCsv(std::ostream& out, const ResultsTable& table, const wxString& timeUnits,
-                   const wxString& lengthUnits);
+// Told after each row of values with the rows written and the table's row count; false stops
+// the writing.
+using CsvRowProgress = std::function<bool(size_t rowsWritten, size_t rowCount)>;
+// The same text, written to `out` line by line. False when `progress` stopped it or `out` failed
+// (the writing stops there).
+bool WriteTableCsv(std::ostream& out, const ResultsTable& table, const wxString& timeUnits,
+                   const wxString& lengthUnits, const CsvRowProgress& progress = {});
 
 // A field of a CSV line, quoted where needed.
 std::string CsvField(const wxString& text);

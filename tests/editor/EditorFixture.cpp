@@ -11,6 +11,7 @@
 
 #include "data/ProgramFolder.h"
 #include "editor/ErrorReports.h"
+#include "editor/LongChoice.h"
 #include "editor/Settings.h"
 #include "tests/support/Files.h"
 
@@ -229,6 +230,15 @@ void EditorFixture::Type(wxWindow* box, const wxString& text)
         event.SetEventObject(choice);
         event.SetString(text);
         choice->ProcessWindowEvent(event);
+        return;
+    }
+    if (auto* list = dynamic_cast<LongChoice*>(box)) {
+        ASSERT_TRUE(list->SetStringSelection(text)) << text.utf8_string();
+        wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+        event.SetEventObject(list);
+        event.SetInt(list->GetSelection());
+        event.SetString(text);
+        list->ProcessWindowEvent(event);
         return;
     }
     auto* textBox = dynamic_cast<wxTextCtrl*>(box);

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "data/ReferenceList.h"
+#include "editor/LongChoice.h"
 #include "editor/wxModelBook.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/editor/PageTesting.h"
@@ -64,7 +65,7 @@ protected:
 TEST_F(HydraulicsPageTest, WithoutLocationsTheDistanceRowIsEmptyAndDisabled)
 {
     OpenMainWindow();
-    EXPECT_FALSE(Get<wxChoice>(ID_LOCATIONS)->IsEnabled());
+    EXPECT_FALSE(Get<LongChoice>(ID_LOCATIONS)->IsEnabled());
     EXPECT_FALSE(Get<wxTextCtrl>(ID_DISTANCE)->IsEnabled());
     EXPECT_FALSE(Get<wxChoice>(ID_DISTANCE_UNITS)->IsEnabled());
     EXPECT_EQ(Get<wxTextCtrl>(ID_DISTANCE)->GetValue(), "");
@@ -82,7 +83,7 @@ TEST_F(HydraulicsPageTest, AddAppendsASelectedLocationWhoseDistanceCanBeEdited)
     EXPECT_EQ(seen.Prompt, "Enter a name for the new usage location.");
     EXPECT_EQ(seen.Default, "");
     ASSERT_EQ(Names(), wxArrayString(1, "Mill"));
-    EXPECT_EQ(Get<wxChoice>(ID_LOCATIONS)->GetStringSelection(), "Mill");
+    EXPECT_EQ(Get<LongChoice>(ID_LOCATIONS)->GetStringSelection(), "Mill");
     EXPECT_TRUE(frame_->GetTitle().EndsWith("*"));
 
     Type(Get<wxTextCtrl>(ID_DISTANCE), "2.5");
@@ -118,7 +119,7 @@ TEST_F(HydraulicsPageTest, RenameCarriesTheDistanceReference)
     EXPECT_EQ(Names()[0], "Old mill");
     EXPECT_EQ(state_->References().ReferenceIdForField("Distance to Usage Location", "Old mill"), id);
     EXPECT_EQ(Get<wxStaticText>(ID_DISTANCE_REF)->GetLabel(), wxString::Format("Ref: %i", id));
-    EXPECT_EQ(Get<wxChoice>(ID_LOCATIONS)->GetStringSelection(), "Old mill");
+    EXPECT_EQ(Get<LongChoice>(ID_LOCATIONS)->GetStringSelection(), "Old mill");
     EXPECT_TRUE(state_->IsModified());
 }
 
@@ -138,7 +139,7 @@ TEST_P(DeleteLocationTest, SelectsTheLocationBefore)
     const DeleteCase& c = GetParam();
     OpenMainWindow();
     AddLocations(c.locations);
-    Type(Get<wxChoice>(ID_LOCATIONS), c.locations[c.selected]);
+    Type(Get<LongChoice>(ID_LOCATIONS), c.locations[c.selected]);
     MessageSeen seen;
     wxTEST_DIALOG(RunAction(ID_DELETE, "Delete"), AnswerMessage(wxYES, &seen));
     EXPECT_EQ(seen.Caption, "Delete Usage Location");
@@ -147,7 +148,7 @@ TEST_P(DeleteLocationTest, SelectsTheLocationBefore)
     for (const char* name : c.left)
         left.Add(name);
     EXPECT_EQ(Names(), left);
-    EXPECT_EQ(Get<wxChoice>(ID_LOCATIONS)->GetStringSelection(), c.shown);
+    EXPECT_EQ(Get<LongChoice>(ID_LOCATIONS)->GetStringSelection(), c.shown);
     const bool any = !c.left.empty();
     EXPECT_EQ(Get<wxTextCtrl>(ID_DISTANCE)->IsEnabled(), any);
     if (!any) {

@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/combo.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -27,7 +28,9 @@ enum {
     ID_NUMBER_CHOICE = 10020,
     ID_LENGTH_CHOICE = 10021,
     ID_SEGMENT_LENGTH = 10023,
+    ID_LOCATIONS = 10060,
     ID_LOCATION_ACTION = 10061,
+    ID_LOCATION_DISTANCE = 10063,
     ID_LOCATION_ACTION_MENU = 10062,
     ID_CONSTITUENT_ACTION = 10101,
     ID_NEXT_SERIES = 10151,
@@ -37,11 +40,11 @@ enum {
 constexpr int kSedimentationPage = 3;
 constexpr int kLoadingPage = 4;
 
-void AddLocation(ModelData& project, const char* name)
+void AddLocation(ModelData& project, const char* name, double distance = 200)
 {
     auto location = std::make_unique<UsageLocation>();
     location->LocationName = name;
-    location->DownstreamDistance = 200;
+    location->DownstreamDistance = distance;
     project.UsageLocations.push_back(std::move(location));
 }
 
@@ -86,8 +89,8 @@ bool TakesTab(const wxWindow* window)
     if (const auto* radio = dynamic_cast<const wxRadioButton*>(window))
         return TakesTab(radio);
     return dynamic_cast<const wxTextCtrl*>(window) || dynamic_cast<const wxChoice*>(window) ||
-           dynamic_cast<const wxButton*>(window) || dynamic_cast<const wxCheckBox*>(window) ||
-           dynamic_cast<const wxGrid*>(window);
+           dynamic_cast<const wxComboCtrl*>(window) || dynamic_cast<const wxButton*>(window) ||
+           dynamic_cast<const wxCheckBox*>(window) || dynamic_cast<const wxGrid*>(window);
 }
 
 // The controls of a page that Tab should meet, in reading order.
@@ -392,6 +395,39 @@ TEST_F(KeyboardTest, TheActionMenuIsUsedByKeys)
     wxWindow* action = page->FindWindow(ID_LOCATION_ACTION);
     EXPECT_TRUE(WaitFor([&] { return action->GetLabel() == "Edit"; }));
     EXPECT_TRUE(opened);
+}
+
+// The usage location list is used as a drop-down is: the arrow, End and Home keys move the
+// choice, typing the start of a name jumps to it, and the distance shown follows each move.
+TEST_F(KeyboardTest, TheLocationListIsChosenByKeys)
+{
+    Open([](ModelData& p) {
+        AddLocation(p, "Mill", 100);
+        AddLocation(p, "Pond", 200);
+        AddLocation(p, "Weir", 300);
+        AddLocation(p, "Wharf", 400);
+    });
+    ShowPage(1);
+    auto* list = dynamic_cast<wxItemContainer*>(Page(1)->FindWindow(ID_LOCATIONS));
+    auto* distance = dynamic_cast<wxTextCtrl*>(Page(1)->FindWindow(ID_LOCATION_DISTANCE));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetSelection(), 0);
+    ASSERT_TRUE(FocusOn(Page(1)->FindWindow(ID_LOCATIONS)));
+    const struct {
+        int key;
+        const char* chosen;
+        const char* shown;
+    } steps[] = {{WXK_DOWN, "Pond", "200"}, {WXK_END, "Wharf", "400"}, {WXK_UP, "Weir", "300"},
+                 {WXK_HOME, "Mill", "100"}, {'p', "Pond", "200"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.chosen);
+        SendKey(step.key);
+        EXPECT_TRUE(WaitFor([&] { return list->GetStringSelection() == step.chosen; }))
+            << list->GetStringSelection();
+        EXPECT_EQ(distance->GetValue(), step.shown);
+        EXPECT_EQ(FocusedControl(frame_), Page(1)->FindWindow(ID_LOCATIONS));
+    }
+    EXPECT_FALSE(state_->IsModified()) << "choosing a location changes no data";
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The tabular results dialog under Xvfb: a virtual grid, CSV through the atomic writer, and the
 // printout's pages in a real print preview.
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
@@ -10,6 +14,7 @@
 #include "results/core/ResultsTable.h"
 #include "results/wxDataDialog.h"
 #include "results/wxDataPrintout.h"
+#include "tests/data/project_file/FileSizeLimit.h"
 #include "tests/results/ResultsFixture.h"
 #include "tests/results/ResultsWindows.h"
 #include "tests/support/Files.h"
@@ -31,6 +36,26 @@ public:
 private:
     size_t rows_, columns_;
 };
+
+// The project's water table grown to `times` rows of `nodes` values each.
+std::unique_ptr<ModelData> MakeWideProject(size_t times, size_t nodes)
+{
+    auto project = MakeViewedProject();
+    project->Results.Times = std::vector<double>(times, 1.0);
+    project->Results.ConstituentResults[0]->WaterSeries.assign(times, NodeRow(nodes, 2.5));
+    project->Results.NodeCount = static_cast<int>(nodes);
+    return project;
+}
+
+// The names of the files in `folder`, hidden ones included.
+std::vector<std::string> FileNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // Pages of a table as a real preview window counts them; `pages` receives the plan.
 int PreviewPages(const TableContent& table, TablePages* pages)
@@ -120,6 +145,65 @@ TEST(DataDialogTest, ABareNameAsksBeforeReplacingTheFileItCompletesTo)
     EXPECT_TRUE(saved);
     EXPECT_EQ(SplitLines(ReadTextFile(folder.file("table.csv")))[0], "Water column values for Benzene (mg/L)");
     EXPECT_FALSE(FileExists(folder.file("table")));
+}
+
+// A large table is saved with a progress window whose Cancel, pressed midway, leaves the file
+// that was there byte for byte and nothing beside it; saved to the end it is the whole table.
+TEST(DataDialogTest, CancellingALargeSaveKeepsTheEarlierFileAsItWas)
+{
+    TempDir folder;
+    const auto project = MakeWideProject(600, 1001);
+    auto saves = std::make_shared<ScriptedSaves>();
+    ResultsViewHooks hooks;
+    hooks.Chooser = saves;
+    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), hooks);
+    const std::string earlier = "time,distance\r\nan earlier table\r\n";
+    WriteTextFile(folder.file("table.csv"), earlier);
+
+    {
+        CancelProgressAt cancel("Saving data file...", 150);
+        saves->Answer(wxString::FromUTF8(folder.file("table.csv")));
+        CollectedErrors errors;
+        EXPECT_FALSE(dialog.SaveData());
+        ASSERT_GE(cancel.PressedAt, 150);
+        EXPECT_LT(cancel.PressedAt, cancel.Range) << "pressed only at the end";
+        EXPECT_TRUE(errors.Messages.empty()) << "a cancel is no error";
+    }
+    EXPECT_EQ(ReadTextFile(folder.file("table.csv")), earlier);
+    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"table.csv"});
+
+    saves->Answer(wxString::FromUTF8(folder.file("table.csv")));
+    ASSERT_TRUE(dialog.SaveData());
+    const auto lines = SplitLines(ReadTextFile(folder.file("table.csv")));
+    ASSERT_EQ(lines.size(), 4u + 600u);
+    EXPECT_EQ(lines.back().rfind("1.00000E+000,2.50000E+000,", 0), 0u);
+    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"table.csv"});
+}
+
+// A disk that fills up (here a file-size limit) midway: a message naming the file and the
+// reason, the earlier file unchanged and no partial file left.
+TEST(DataDialogTest, AFullDiskMidwayKeepsTheEarlierFileAndSaysWhy)
+{
+    TempDir folder;
+    const auto project = MakeWideProject(600, 1001);
+    auto saves = std::make_shared<ScriptedSaves>();
+    ResultsViewHooks hooks;
+    hooks.Chooser = saves;
+    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), hooks);
+    const std::string earlier = "an earlier table\r\n";
+    WriteTextFile(folder.file("table.csv"), earlier);
+
+    CollectedErrors errors;
+    saves->Answer(wxString::FromUTF8(folder.file("table.csv")));
+    {
+        FileSizeLimit limit(1 << 20);
+        EXPECT_FALSE(dialog.SaveData());
+    }
+    ASSERT_EQ(errors.Messages.size(), 1u);
+    EXPECT_EQ(errors.Messages[0],
+              "The table could not be saved: " + folder.file("table.csv") + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(ReadTextFile(folder.file("table.csv")), earlier);
+    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"table.csv"});
 }
 
 TEST(DataDialogTest, PrintoutPagesFollowTheTableSize)

@@ -1,6 +1,7 @@
 // Texts of the result table: the scientific number form and the CSV file.
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "results/core/ResultsTable.h"
 #include "results/core/TableText.h"
@@ -91,6 +92,41 @@ TEST(TableCsvTest, OneTimeStepMakesFiveLinesAndTextWithCommasIsQuoted)
               "\r\n"
               ",0.00000E+000,5.00000E+001,1.50000E+002,2.50000E+002,3.50000E+002,\r\n"
               "0.00000E+000,0.00000E+000,2.00000E+001,4.00000E+001,6.00000E+001,8.00000E+001,\r\n");
+}
+
+// The row callback sees every row in order and may stop the writing after any of them; what was
+// written up to there is the start of the whole text, and the callback alone changes no byte.
+TEST(TableCsvTest, RowCallbackCountsTheRowsAndStopsAfterTheRowItRefuses)
+{
+    const auto project = MakeViewedProject();
+    const ResultsTable table(*project, {true, false, false, false, 0}, "mg/L");
+    const std::string whole = TableCsv(table, "day", "m");
+    ASSERT_EQ(table.RowCount(), 4u);
+
+    std::ostringstream counted;
+    std::vector<size_t> seen;
+    EXPECT_TRUE(WriteTableCsv(counted, table, "day", "m", [&](size_t written, size_t count) {
+        EXPECT_EQ(count, 4u);
+        seen.push_back(written);
+        return true;
+    }));
+    EXPECT_EQ(seen, (std::vector<size_t>{1, 2, 3, 4}));
+    EXPECT_EQ(counted.str(), whole);
+
+    for (size_t stopAfter = 1; stopAfter <= 4; ++stopAfter) {
+        std::ostringstream stopped;
+        const auto stopAtRow = [&](size_t written, size_t) { return written < stopAfter; };
+        EXPECT_FALSE(WriteTableCsv(stopped, table, "day", "m", stopAtRow));
+        const auto lines = SplitLines(stopped.str());
+        EXPECT_EQ(lines.size(), 4 + stopAfter) << stopAfter;
+        EXPECT_EQ(whole.rfind(stopped.str(), 0), 0u) << stopAfter;
+    }
+
+    std::ostringstream failed;
+    failed.setstate(std::ios::badbit);
+    size_t calls = 0;
+    EXPECT_FALSE(WriteTableCsv(failed, table, "day", "m", [&](size_t, size_t) { return ++calls > 0; }));
+    EXPECT_EQ(calls, 0u) << "a stream that cannot be written stops the writing at the first row";
 }
 
 }  // namespace
