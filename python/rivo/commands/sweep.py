@@ -70,10 +70,6 @@ def run(args):
                  workers=args.workers or os.cpu_count() or 1,
                  **({"task_seconds": slurm_target, "max_chunks": args.array_limit}
                     if args.slurm_script else {}))
-        if p.spec.balance and not any(c.endswith(".balance_closure")
-                                      for c in p.manifest["output_columns"]):
-            print("rivo sweep: the results of this package carry no mass balance; "
-                  "'balance' is left out", file=sys.stderr)
         if args.slurm_script:
             return _write_script(args, p)
         if args.chunk is not None:

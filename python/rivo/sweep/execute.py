@@ -83,7 +83,6 @@ def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, 
     seconds = time.perf_counter() - start
     locations = list(pilot.locations)
     out.check_locations(spec, locations)
-    balance = getattr(pilot, "balance", None) is not None
     folder = SweepFolder(out_folder)
     n = len(table.rows)
     if chunk_size is None:
@@ -97,7 +96,7 @@ def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, 
         "format": FORMAT, "project": os.path.abspath(project_path),
         "project_sha256": sha256(project_text), "samples_sha256": sha256(table.text()),
         "outputs": spec.text, "series": spec.series, "columns": table.labels,
-        "output_columns": out.columns(spec, list(pilot.constituents), locations, balance),
+        "output_columns": out.columns(spec, list(pilot.constituents), locations),
         "constituents": list(pilot.constituents), "n_samples": n, "chunk_size": chunk_size,
         "n_chunks": math.ceil(n / chunk_size)}
     manifest = folder.start(manifest, table.text())
