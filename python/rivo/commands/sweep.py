@@ -90,7 +90,11 @@ def run(args):
     if p.manifest["series"]:
         write_netcdf(p.folder, p.manifest)
     print(f"{p.folder.file('results.csv')}: {summary(counts)}")
-    return 0 if p.folder.missing_chunks(p.manifest) == [] else 1
+    if p.folder.missing_chunks(p.manifest):
+        print("rivo sweep: some samples lost their worker or were not run; run the same command "
+              "again to try them once more", file=sys.stderr)
+        return 1
+    return 0
 
 
 def _write_script(args, p):

@@ -162,30 +162,82 @@ def execute(p, scheduler=None, workers=None, progress_stream=None):
 
 
 def _run_chunks(client, p, todo, lost, bar):
-    """Submits the chunks and writes each one's file as it comes back, in any order."""
+    """Submits the chunks and writes each one's file as it comes back, in any order. A chunk
+    whose workers kept dying is run again sample by sample, so that only the sample that kills
+    its worker is marked lost."""
+    suspects = _run_in_chunks(client, p, todo, lost, bar)
+    _run_one_at_a_time(client, p, suspects, bar)
+
+
+def _run_in_chunks(client, p, todo, lost, bar):
+    """The chunks of `todo` side by side; returns those that lost their workers every time."""
     from distributed import as_completed
     from distributed.scheduler import KilledWorker
 
     futures = {client.submit(run_chunk, p.project_text, p.columns, p.samples(k), p.spec,
                              key=f"rivo-chunk-{p.manifest['samples_sha256'][:12]}-{k}",
                              pure=False): k for k in todo}
+    suspects = []
     try:
         for future in as_completed(futures):
             k = futures[future]
             try:
                 rows = future.result()
-            except (KilledWorker, CancelledError) as e:
+            except KilledWorker as e:
+                if len(p.samples(k)) > 1:
+                    suspects.append(k)
+                else:
+                    _write(p, k, [_lost_row(i, e) for i, _ in p.samples(k)], bar)
+                continue
+            except CancelledError as e:
                 _not_done(p, k, lost, WORKER_LOST, f"the worker running it was lost: {e}", bar)
                 continue
             except Exception as e:  # e.g. a worker that cannot import rivo
                 _not_done(p, k, lost, FAILED,
                           f"the worker could not run it: {type(e).__name__}: {e}", bar)
                 continue
-            p.folder.write_chunk(p.manifest, k, p.table, rows)
-            bar.update(len(rows), sum(r["status"] != OK for r in rows))
+            _write(p, k, rows, bar)
     except KeyboardInterrupt:
         client.cancel(list(futures))
         raise
+    return sorted(suspects)
+
+
+def _run_one_at_a_time(client, p, chunks, bar):
+    """The samples of `chunks` one task at a time: when a worker dies, the task it was running
+    is the only one it takes along, so no other sample is blamed for it."""
+    from distributed.scheduler import KilledWorker
+
+    for k in chunks:
+        rows = []
+        for i, values in p.samples(k):
+            future = client.submit(run_chunk, p.project_text, p.columns, [(i, values)], p.spec,
+                                   key=f"rivo-sample-{p.manifest['samples_sha256'][:12]}-{i}",
+                                   pure=False)
+            try:
+                rows += future.result()
+            except (KilledWorker, CancelledError) as e:
+                rows.append(_lost_row(i, e))
+            except KeyboardInterrupt:
+                client.cancel([future])
+                raise
+        _write(p, k, rows, bar)
+
+
+def _write(p, k, rows, bar):
+    p.folder.write_chunk(p.manifest, k, p.table, rows)
+    bar.update(len(rows), sum(r["status"] != OK for r in rows))
+
+
+def _lost_row(i, error):
+    tries = getattr(error, "allowed_failures", None)
+    worker = getattr(getattr(error, "last_worker", None), "address", None)
+    times = f" {tries + 1} times" if isinstance(tries, int) else ""
+    last = f" (the last at {worker})" if worker else ""
+    return {"sample": i, "status": WORKER_LOST, "wall_time_s": None, "outputs": None,
+            "series": None,
+            "message": f"its run lost the worker running it{times}{last}; a run that outgrows "
+                       "the worker's memory limit is one cause"}
 
 
 def _not_done(p, k, lost, status, message, bar):
