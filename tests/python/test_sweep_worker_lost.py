@@ -59,9 +59,11 @@ def test_a_sample_that_kills_every_worker_keeps_its_row_and_the_rest_run(cluster
     header = result[0]
     lost = dict(zip(header, result[1 + KILLER]))
     assert lost["status"] == "worker lost"
-    assert lost["message"].startswith("its run lost the worker running it 2 times (the last at tcp://")
+    assert lost["message"].startswith(
+        "its run lost the worker running it 2 times (the last at tcp://")
     assert lost["wall_time_s"] == "" and result[1 + KILLER][6:] == [""] * (len(header) - 6)
-    assert result[1 + HALF_SEGMENT][3:5] == ["invalid input", "NumberOfSegments takes a whole number"]
+    assert result[1 + HALF_SEGMENT][3:5] == ["invalid input",
+                                             "NumberOfSegments takes a whole number"]
 
     # the others, the killer's own chunk included, are what the same runs give in this process
     p = plan(project, samples, "peak", tmp_path / "here", chunk_size=3)

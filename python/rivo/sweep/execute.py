@@ -1,15 +1,13 @@
 """A sweep from its arguments to results.csv: checks, chunking, dask execution, resume."""
 import contextlib
-import logging
 from concurrent.futures import CancelledError
 import math
 import os
-import signal
-import threading
 import time
 from dataclasses import dataclass
 
 from . import outputs as out
+from .cluster import connect
 from .params import SweepError
 from .progress import Progress
 from .runner import CANCELLED, FAILED, OK, WORKER_LOST, run_chunk
@@ -112,53 +110,38 @@ def run_chunk_here(p, k):
     return rows
 
 
-def _client(scheduler, workers):
-    from distributed import Client, LocalCluster
-    logging.getLogger("distributed").setLevel(logging.ERROR)
-    if scheduler:
-        try:
-            return Client(scheduler, timeout="20s"), None
-        except (OSError, TimeoutError) as e:
-            raise SweepError(f"cannot reach the dask scheduler at {scheduler}: {e}") from None
-    with _workers_ignore_ctrl_c():
-        cluster = LocalCluster(n_workers=workers or os.cpu_count() or 1, threads_per_worker=1,
-                               processes=True, dashboard_address=None, silence_logs=logging.ERROR)
-    return Client(cluster), cluster
-
-
-@contextlib.contextmanager
-def _workers_ignore_ctrl_c():
-    """Worker processes inherit an ignored SIGINT: Ctrl-C is the client's to handle, and the
-    workers end with the cluster instead of each printing its traceback."""
-    if threading.current_thread() is not threading.main_thread():
-        yield
-        return
-    previous = signal.signal(signal.SIGINT, signal.SIG_IGN)
-    try:
-        yield
-    finally:
-        signal.signal(signal.SIGINT, previous)
-
-
-def execute(p, scheduler=None, workers=None, progress_stream=None):
-    """Runs the missing chunks on dask and merges results.csv; returns the status counts."""
+def execute(p, scheduler=None, workers=None, progress_stream=None, client=None):
+    """Runs the missing chunks on dask and merges results.csv; returns the status counts.
+    With `client`, an open dask Client, the chunks go to its cluster, which is left open."""
     todo = p.folder.missing_chunks(p.manifest)
     lost = {}
     if todo:
-        client, cluster = _client(scheduler, workers)
-        n, pending = p.manifest["n_samples"], sum(len(p.samples(k)) for k in todo)
-        bar = Progress(n, n - pending, progress_stream)
-        try:
-            _run_chunks(client, p, todo, lost, bar)
-        except KeyboardInterrupt:
-            p.folder.merge(p.manifest, p.table, lost)
-            raise SweepInterrupted() from None
-        finally:
-            bar.close()
-            client.close()
-            if cluster is not None:
-                cluster.close()
+        with _connection(client, scheduler, workers) as connected:
+            n, pending = p.manifest["n_samples"], sum(len(p.samples(k)) for k in todo)
+            bar = Progress(n, n - pending, progress_stream)
+            try:
+                _run_chunks(connected, p, todo, lost, bar)
+            except KeyboardInterrupt:
+                p.folder.merge(p.manifest, p.table, lost)
+                raise SweepInterrupted() from None
+            finally:
+                bar.close()
     return p.folder.merge(p.manifest, p.table, lost)
+
+
+@contextlib.contextmanager
+def _connection(client, scheduler, workers):
+    """The given client, or one of our own (with its local cluster) closed afterwards."""
+    if client is not None:
+        yield client
+        return
+    client, cluster = connect(scheduler, workers)
+    try:
+        yield client
+    finally:
+        client.close()
+        if cluster is not None:
+            cluster.close()
 
 
 def _run_chunks(client, p, todo, lost, bar):
