@@ -19,9 +19,11 @@ def local_cluster(workers=None, **options):
     """A LocalCluster of `workers` processes (default one per core) of one thread each."""
     import dask
     from distributed import LocalCluster
+    # dashboard ":0": the scheduler's web server takes a free port, instead of warning on the
+    # terminal when another cluster already has the usual one
     with dask.config.set(LOCAL_CONFIG), _workers_ignore_ctrl_c():
         return LocalCluster(n_workers=workers or os.cpu_count() or 1, threads_per_worker=1,
-                            processes=True, dashboard_address=None, silence_logs=logging.ERROR,
+                            processes=True, dashboard_address=":0", silence_logs=logging.ERROR,
                             **options)
 
 
