@@ -84,9 +84,12 @@ def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, 
     folder = SweepFolder(out_folder)
     n = len(table.rows)
     if chunk_size is None:
-        # about task_seconds of work, but at least 4 chunks per worker so that they end together
+        # about task_seconds of work, but at least 4 chunks per worker, and as many on every
+        # worker, so that they end together
         chunk_size = min(math.ceil(task_seconds / max(seconds, 1e-6)),
                          math.ceil(n / (4 * max(workers, 1))))
+        per_worker = math.ceil(math.ceil(n / max(chunk_size, 1)) / max(workers, 1))
+        chunk_size = math.ceil(n / (per_worker * max(workers, 1)))
     if max_chunks:
         chunk_size = max(chunk_size, math.ceil(n / max_chunks))
     chunk_size = max(1, chunk_size)
