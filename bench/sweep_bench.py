@@ -2,20 +2,37 @@
 """Runs per second of a sweep: the serial in-process loop, a serial loop of rivomdl processes, and
 `rivo sweep` on a local cluster of 1 and 2 workers; the distributed layer's overhead per run.
 
+  bench/run_sweep                      # builds in Release, then runs this with the load shown
   PYTHONPATH=build/python /usr/bin/python3 bench/sweep_bench.py --n 1000
 
-Cluster start-up (with the workers' first import of rivo) is timed apart from the sweep: it is
-paid once per sweep, not per run. Each figure is the best of --repeats timings: on a shared
-machine the others' load only ever makes a timing longer.
+Each sweep is planned as `rivo sweep --workers W` plans it (chunk size from a timed pilot run,
+at least four chunks per worker) and runs through the same code on the same local cluster:
+W worker processes of one thread each, configured as `rivo sweep` configures them. Cluster
+start-up (the workers' first import of rivo and parse of the project, and the client's
+connection) is timed apart: it is paid once per sweep, not per run.
+
+The loop and the sweeps are timed in turn --repeats times; each wall-time figure is the least
+wall time of its repeats, each CPU-time figure the least CPU time. CPU times (user + system) are
+taken from the worker processes themselves and from this process (client and scheduler); they
+grow far less than wall times with other work on the machine, so on a loaded machine they tell
+what two idle cores would give:
+  overhead (CPU) = (workers' CPU + this process's CPU - the serial loop's CPU) / the loop's CPU
+  2 workers / 1 from CPU = (the one worker's CPU: this process has the other core to itself)
+                           / (the busier of the two workers' CPU, or half of all CPU of the
+                           2-worker sweep when that is more: this process shares the two cores)
+This process holds the client, the scheduler and, in a local cluster, the workers' nannies.
 """
 import argparse
+import io
 import logging
 import os
+import resource
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+from dataclasses import dataclass
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CREEK = os.path.join(HERE, "..", "examples", "creek-sorbing-organic.st1")
@@ -23,13 +40,25 @@ PARAMS = ["Benzo(a)pyrene.DecayRateInWaterDissolved[/day]=0.05:5:log",
           "DispersionCoefficient[m^2/s]=0.2:3:log"]
 
 
+@dataclass
+class Timing:
+    wall: float
+    cpu: float
+
+
+def cpu_seconds():
+    """User and system CPU time of this process, all its threads (also run on each worker)."""
+    usage = resource.getrusage(resource.RUSAGE_SELF)
+    return usage.ru_utime + usage.ru_stime
+
+
 def serial_in_process(p):
     from rivo.sweep.runner import load_project, run_one
     base = load_project(p.project_text)
-    start = time.perf_counter()
+    wall, cpu = time.perf_counter(), cpu_seconds()
     for i in range(len(p.table.rows)):
         run_one(base, p.columns, p.table.values(i), p.spec)
-    return time.perf_counter() - start
+    return Timing(time.perf_counter() - wall, cpu_seconds() - cpu)
 
 
 def serial_processes(p, model, count, work):
@@ -38,14 +67,18 @@ def serial_processes(p, model, count, work):
     base = load_project(p.project_text)
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     shutil.copy2(os.path.join(os.path.dirname(model), "halvconv.csv"), work)
-    start = time.perf_counter()
+    before = os.times()
+    wall = time.perf_counter()
     for i in range(count):
         project = base.copy()
         apply_values(project, p.columns, p.table.values(i))
         path = os.path.join(work, f"sample{i}.st1")
         project.save(path)
         subprocess.run([model, path], cwd=work, env=env, check=True, capture_output=True)
-    return time.perf_counter() - start
+    wall = time.perf_counter() - wall
+    after = os.times()
+    return Timing(wall, (after.children_user - before.children_user)
+                  + (after.children_system - before.children_system))
 
 
 def _warm(project_text):
@@ -53,35 +86,97 @@ def _warm(project_text):
     load_project(project_text)
 
 
-def on_cluster(p, workers, repeats):
-    """(start-up seconds, best sweep seconds, run seconds of that sweep) on a local cluster that
-    has imported rivo and parsed the project, as it has after its first chunk."""
-    from distributed import Client, LocalCluster
+@dataclass
+class SweepTiming:
+    startup: float
+    wall: float
+    run_wall: float      # the runs' own wall times, as results.csv records them
+    worker_cpu: list     # per worker
+    client_cpu: float    # this process: client, scheduler, nannies, chunk files, results.csv
+
+    @property
+    def cpu(self):
+        return sum(self.worker_cpu) + self.client_cpu
+
+
+def on_cluster(p, workers):
+    """One sweep of plan `p` on a new local cluster that has imported rivo and parsed the
+    project, as it has after its first chunk."""
+    from distributed import Client
+    from rivo.sweep.cluster import local_cluster
     from rivo.sweep.execute import execute
-    from rivo.sweep.store import SweepFolder
     start = time.perf_counter()
-    cluster = LocalCluster(n_workers=workers, threads_per_worker=1, dashboard_address=None,
-                           silence_logs=logging.ERROR)
+    cluster = local_cluster(workers)
     with Client(cluster) as client:
         client.run(_warm, p.project_text)
-    startup = time.perf_counter() - start
-    best = None
-    for _ in range(repeats):
+        startup = time.perf_counter() - start
         shutil.rmtree(p.folder.chunks)
         os.makedirs(p.folder.chunks)
-        start = time.perf_counter()
-        execute(p, scheduler=cluster.scheduler_address)
-        elapsed = time.perf_counter() - start
-        if best is None or elapsed < best[0]:
-            best = (elapsed, _run_seconds(SweepFolder(p.folder.path)))
+        before = client.run(cpu_seconds)
+        wall, cpu = time.perf_counter(), cpu_seconds()
+        counts = execute(p, client=client, progress_stream=io.StringIO())
+        wall, cpu = time.perf_counter() - wall, cpu_seconds() - cpu
+        after = client.run(cpu_seconds)
     cluster.close()
-    return (startup,) + best
+    assert counts == {"ok": len(p.table.rows)}, counts
+    return SweepTiming(startup, wall, _run_seconds(p.folder),
+                       [after[w] - before[w] for w in sorted(after)], cpu)
 
 
 def _run_seconds(folder):
     import csv
     with open(folder.file("results.csv"), newline="") as f:
         return sum(float(r["wall_time_s"]) for r in csv.DictReader(f))
+
+
+def make_plan(work, samples, workers):
+    """The sweep `rivo sweep --workers W` would run, in a folder of its own."""
+    from rivo.sweep.execute import plan
+    return plan(CREEK, samples, "peak,mean", os.path.join(work, f"sweep-{workers}"),
+                workers=workers)
+
+
+def print_table(n, serial, processes, sweeps, plans):
+    """serial and sweeps[w]: (the timing of least wall time, the timing of least CPU time)."""
+    print(f"{n} samples of the creek example, outputs peak,mean")
+    print()
+    print("| Way of running | Runs per second | Wall time per run | CPU time per run |")
+    print("|---|---|---|---|")
+    fast, lean = serial
+    print(f"| serial loop in one Python process | {n / fast.wall:.0f} | "
+          f"{1000 * fast.wall / n:.2f} ms | {1000 * lean.cpu / n:.2f} ms |")
+    if processes:
+        m, t = processes
+        print(f"| serial loop of `rivomdl` processes ({m} runs) | {m / t.wall:.1f} | "
+              f"{1000 * t.wall / m:.0f} ms | {1000 * t.cpu / m:.0f} ms |")
+    for w, (fast, lean) in sweeps.items():
+        print(f"| `rivo sweep`, {w} worker{'s' if w > 1 else ''} "
+              f"({plans[w].manifest['n_chunks']} chunks of {plans[w].manifest['chunk_size']}) | "
+              f"{n / fast.wall:.0f} | {1000 * fast.wall / n:.2f} ms | "
+              f"{1000 * lean.cpu / n:.2f} ms |")
+    print()
+
+
+def print_overheads(serial, sweeps):
+    _, serial_lean = serial
+    for w, (fast, lean) in sweeps.items():
+        wall = (w * fast.wall - fast.run_wall) / fast.run_wall
+        cpu = (lean.cpu - serial_lean.cpu) / serial_lean.cpu
+        shares = ", ".join(f"{c:.2f}" for c in lean.worker_cpu)
+        print(f"{w} worker{'s' if w > 1 else ''}: cluster start-up {fast.startup:.1f} s (not in "
+              f"the figures); overhead {100 * wall:.1f} % of the runs' wall time, "
+              f"{100 * cpu:.1f} % of their CPU time; worker CPU {shares} s, client, scheduler "
+              f"and nannies {lean.client_cpu:.2f} s")
+    if 1 in sweeps and 2 in sweeps:
+        (one, one_lean), (two, two_lean) = sweeps[1], sweeps[2]
+        busiest = max(max(two_lean.worker_cpu), two_lean.cpu / 2)
+        print(f"2 workers / 1 worker: {one.wall / two.wall:.2f}x by wall time, "
+              f"{sum(one_lean.worker_cpu) / busiest:.2f}x from CPU times (what two idle cores "
+              "give)")
+
+
+def fastest_and_leanest(timings):
+    return min(timings, key=lambda t: t.wall), min(timings, key=lambda t: t.cpu)
 
 
 def main():
@@ -91,34 +186,31 @@ def main():
                         help="samples run as rivomdl processes (default 100)")
     parser.add_argument("--repeats", type=int, default=3,
                         help="the best of this many timings of each loop and sweep (default 3)")
-    parser.add_argument("--model", default=os.path.join(HERE, "..", "build", "bin", "rivomdl"))
+    parser.add_argument("--model", default=os.path.join(HERE, "..", "build", "bin", "rivomdl"),
+                        help="the rivomdl to time (default build/bin/rivomdl)")
     args = parser.parse_args()
     logging.getLogger("distributed").setLevel(logging.ERROR)
     from rivo.sweep import make_design, parse_param
-    from rivo.sweep.execute import plan
     with tempfile.TemporaryDirectory(prefix="rivo-bench-") as work:
         samples = os.path.join(work, "samples.csv")
         with open(samples, "w") as f:
             f.write(make_design("lhs", [parse_param(t) for t in PARAMS], args.n, 1).text())
-        p = plan(CREEK, samples, "peak,mean", os.path.join(work, "sweep"), workers=2)
-        n = args.n
-        serial = min(serial_in_process(p) for _ in range(args.repeats))
-        print(f"{n} samples, chunks of {p.manifest['chunk_size']}")
-        print(f"serial in process:      {n / serial:8.1f} runs/s  "
-              f"({1000 * serial / n:.1f} ms a run)")
+        plans = {w: make_plan(work, samples, w) for w in (1, 2)}
+        serial, sweeps = [], {1: [], 2: []}
+        for _ in range(args.repeats):  # in turn, so that a busy spell hits every way alike
+            serial.append(serial_in_process(plans[1]))
+            for w in sweeps:
+                sweeps[w].append(on_cluster(plans[w], w))
+        processes = None
         if os.path.exists(args.model):
-            m = min(args.process_runs, n)
-            seconds = serial_processes(p, os.path.abspath(args.model), m, work)
-            print(f"serial rivomdl loop:    {m / seconds:8.1f} runs/s  "
-                  f"({1000 * seconds / m:.1f} ms a run)")
-        rates = {}
-        for workers in (1, 2):
-            startup, elapsed, busy = on_cluster(p, workers, args.repeats)
-            rates[workers] = n / elapsed
-            overhead = (workers * elapsed - busy) / busy
-            print(f"sweep, {workers} worker(s):     {rates[workers]:8.1f} runs/s  (cluster start "
-                  f"{startup:.1f} s; overhead {100 * overhead:.1f} % of run time)")
-        print(f"2 workers / 1 worker:   {rates[2] / rates[1]:8.2f}x")
+            m = min(args.process_runs, args.n)
+            processes = (m, serial_processes(plans[1], os.path.abspath(args.model), m, work))
+        else:
+            print(f"{args.model}: not found; the rivomdl loop is left out", file=sys.stderr)
+        serial = fastest_and_leanest(serial)
+        sweeps = {w: fastest_and_leanest(t) for w, t in sweeps.items()}
+        print_table(args.n, serial, processes, sweeps, plans)
+        print_overheads(serial, sweeps)
     return 0
 
 

@@ -25,11 +25,15 @@ def design(path, n, seed=5):
     return path
 
 
-def direct_run(project_path, values):
+def sample_project(project_path, values):
     project = rivo.Project.load(project_path)
     project.set(DECAY.split("[")[0], values[0], unit="/day")
     project.set(VOLATILIZATION.split("[")[0], values[1], unit="m/day")
-    return project.run()
+    return project
+
+
+def direct_run(project_path, values):
+    return sample_project(project_path, values).run()
 
 
 @pytest.fixture(scope="module")
@@ -89,6 +93,32 @@ def test_series_file_holds_every_run_by_sample_time_and_node(reference):
         assert np.array_equal(nc.variables["distance"][:], results.distances)
         assert np.array_equal(water[33], results.water(CONSTITUENT))
         assert np.array_equal(nc.variables["bed_0_Benzo_a_pyrene"][33], results.bed(CONSTITUENT))
+
+
+def test_balance_columns_are_the_reach_closures_of_the_model_programs_balance_file(
+        model, tmp_path):
+    # values the project file keeps exactly, so that rivomdl runs the very samples of the sweep
+    rows = [["0.25", "0.03"], ["2.5", "1.2"]]
+    samples = write_samples(tmp_path / "s.csv", [DECAY, VOLATILIZATION], rows)
+    done = run_rivo("sweep", CREEK, samples, "--outputs", "peak,balance", "--out",
+                    tmp_path / "out", "--workers", 1)
+    assert done.returncode == 0, done.stderr
+    result = read_csv(tmp_path / "out" / "results.csv")
+    assert result[0][-2:] == [f"{CONSTITUENT}.balance_closure[kg]",
+                              f"{CONSTITUENT}.balance_closure_relative"]
+    for i, values in enumerate(rows):
+        row = dict(zip(result[0], result[1 + i]))
+        path = tmp_path / f"sample{i}.st1"
+        sample_project(CREEK, [float(v) for v in values]).save(path)
+        model.results(path)
+        from_file = rivo.Balance.read(path.with_suffix(".balance.csv"))
+        kg = float(row[f"{CONSTITUENT}.balance_closure[kg]"])
+        relative = float(row[f"{CONSTITUENT}.balance_closure_relative"])
+        assert (kg, relative) == (from_file.closure(CONSTITUENT, "reach"),
+                                  from_file.closure_relative(CONSTITUENT, "reach"))
+        assert kg != from_file.closure(CONSTITUENT, "water")
+        assert abs(relative) <= rivo.Balance.TOLERANCE
+    assert result[1][-2:] != result[2][-2:]  # each row holds its own sample's budget
 
 
 def _interrupt(project, samples, out, sig, after_chunks):

@@ -70,10 +70,6 @@ def run(args):
                  workers=args.workers or os.cpu_count() or 1,
                  **({"task_seconds": slurm_target, "max_chunks": args.array_limit}
                     if args.slurm_script else {}))
-        if p.spec.balance and not any(c.endswith(".balance_closure")
-                                      for c in p.manifest["output_columns"]):
-            print("rivo sweep: the results of this package carry no mass balance; "
-                  "'balance' is left out", file=sys.stderr)
         if args.slurm_script:
             return _write_script(args, p)
         if args.chunk is not None:
@@ -94,7 +90,11 @@ def run(args):
     if p.manifest["series"]:
         write_netcdf(p.folder, p.manifest)
     print(f"{p.folder.file('results.csv')}: {summary(counts)}")
-    return 0 if p.folder.missing_chunks(p.manifest) == [] else 1
+    if p.folder.missing_chunks(p.manifest):
+        print("rivo sweep: some samples lost their worker or were not run; run the same command "
+              "again to try them once more", file=sys.stderr)
+        return 1
+    return 0
 
 
 def _write_script(args, p):

@@ -5,7 +5,8 @@ from dataclasses import dataclass
 import numpy as np
 
 from . import calibration
-from .execute import _client, check_columns
+from .cluster import connect
+from .execute import check_columns
 from .outputs import at_place
 from .params import SweepError, parse_column
 from .runner import apply_values, load_project
@@ -100,7 +101,7 @@ def calibrate(project_path, observations_path, params, scheduler=None, workers=N
     base = rivo.Project.load(project_path)
     check_columns(base, columns)
     observed_in(base.copy().run(), obs)  # names in the observations checked before the fit
-    client, cluster = _client(scheduler, workers)
+    client, cluster = connect(scheduler, workers)
     try:
         def evaluate(thetas):
             futures = client.map(predict, [project_text] * len(thetas), [columns] * len(thetas),

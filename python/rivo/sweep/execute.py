@@ -1,15 +1,13 @@
 """A sweep from its arguments to results.csv: checks, chunking, dask execution, resume."""
 import contextlib
-import logging
 from concurrent.futures import CancelledError
 import math
 import os
-import signal
-import threading
 import time
 from dataclasses import dataclass
 
 from . import outputs as out
+from .cluster import connect
 from .params import SweepError
 from .progress import Progress
 from .runner import CANCELLED, FAILED, OK, WORKER_LOST, run_chunk
@@ -83,13 +81,15 @@ def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, 
     seconds = time.perf_counter() - start
     locations = list(pilot.locations)
     out.check_locations(spec, locations)
-    balance = getattr(pilot, "balance", None) is not None
     folder = SweepFolder(out_folder)
     n = len(table.rows)
     if chunk_size is None:
-        # about task_seconds of work, but at least 4 chunks per worker so that they end together
+        # about task_seconds of work, but at least 4 chunks per worker, and as many on every
+        # worker, so that they end together
         chunk_size = min(math.ceil(task_seconds / max(seconds, 1e-6)),
                          math.ceil(n / (4 * max(workers, 1))))
+        per_worker = math.ceil(math.ceil(n / max(chunk_size, 1)) / max(workers, 1))
+        chunk_size = math.ceil(n / (per_worker * max(workers, 1)))
     if max_chunks:
         chunk_size = max(chunk_size, math.ceil(n / max_chunks))
     chunk_size = max(1, chunk_size)
@@ -97,7 +97,7 @@ def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, 
         "format": FORMAT, "project": os.path.abspath(project_path),
         "project_sha256": sha256(project_text), "samples_sha256": sha256(table.text()),
         "outputs": spec.text, "series": spec.series, "columns": table.labels,
-        "output_columns": out.columns(spec, list(pilot.constituents), locations, balance),
+        "output_columns": out.columns(spec, list(pilot.constituents), locations),
         "constituents": list(pilot.constituents), "n_samples": n, "chunk_size": chunk_size,
         "n_chunks": math.ceil(n / chunk_size)}
     manifest = folder.start(manifest, table.text())
@@ -113,80 +113,117 @@ def run_chunk_here(p, k):
     return rows
 
 
-def _client(scheduler, workers):
-    from distributed import Client, LocalCluster
-    logging.getLogger("distributed").setLevel(logging.ERROR)
-    if scheduler:
-        try:
-            return Client(scheduler, timeout="20s"), None
-        except (OSError, TimeoutError) as e:
-            raise SweepError(f"cannot reach the dask scheduler at {scheduler}: {e}") from None
-    with _workers_ignore_ctrl_c():
-        cluster = LocalCluster(n_workers=workers or os.cpu_count() or 1, threads_per_worker=1,
-                               processes=True, dashboard_address=None, silence_logs=logging.ERROR)
-    return Client(cluster), cluster
-
-
-@contextlib.contextmanager
-def _workers_ignore_ctrl_c():
-    """Worker processes inherit an ignored SIGINT: Ctrl-C is the client's to handle, and the
-    workers end with the cluster instead of each printing its traceback."""
-    if threading.current_thread() is not threading.main_thread():
-        yield
-        return
-    previous = signal.signal(signal.SIGINT, signal.SIG_IGN)
-    try:
-        yield
-    finally:
-        signal.signal(signal.SIGINT, previous)
-
-
-def execute(p, scheduler=None, workers=None, progress_stream=None):
-    """Runs the missing chunks on dask and merges results.csv; returns the status counts."""
+def execute(p, scheduler=None, workers=None, progress_stream=None, client=None):
+    """Runs the missing chunks on dask and merges results.csv; returns the status counts.
+    With `client`, an open dask Client, the chunks go to its cluster, which is left open."""
     todo = p.folder.missing_chunks(p.manifest)
     lost = {}
     if todo:
-        client, cluster = _client(scheduler, workers)
-        n, pending = p.manifest["n_samples"], sum(len(p.samples(k)) for k in todo)
-        bar = Progress(n, n - pending, progress_stream)
-        try:
-            _run_chunks(client, p, todo, lost, bar)
-        except KeyboardInterrupt:
-            p.folder.merge(p.manifest, p.table, lost)
-            raise SweepInterrupted() from None
-        finally:
-            bar.close()
-            client.close()
-            if cluster is not None:
-                cluster.close()
+        with _connection(client, scheduler, workers) as connected:
+            n, pending = p.manifest["n_samples"], sum(len(p.samples(k)) for k in todo)
+            bar = Progress(n, n - pending, progress_stream)
+            try:
+                _run_chunks(connected, p, todo, lost, bar)
+            except KeyboardInterrupt:
+                p.folder.merge(p.manifest, p.table, lost)
+                raise SweepInterrupted() from None
+            finally:
+                bar.close()
     return p.folder.merge(p.manifest, p.table, lost)
 
 
+@contextlib.contextmanager
+def _connection(client, scheduler, workers):
+    """The given client, or one of our own (with its local cluster) closed afterwards."""
+    if client is not None:
+        yield client
+        return
+    client, cluster = connect(scheduler, workers)
+    try:
+        yield client
+    finally:
+        client.close()
+        if cluster is not None:
+            cluster.close()
+
+
 def _run_chunks(client, p, todo, lost, bar):
-    """Submits the chunks and writes each one's file as it comes back, in any order."""
+    """Submits the chunks and writes each one's file as it comes back, in any order. A chunk
+    whose workers kept dying is run again sample by sample, so that only the sample that kills
+    its worker is marked lost."""
+    suspects = _run_in_chunks(client, p, todo, lost, bar)
+    _run_one_at_a_time(client, p, suspects, bar)
+
+
+def _run_in_chunks(client, p, todo, lost, bar):
+    """The chunks of `todo` side by side; returns those that lost their workers every time."""
     from distributed import as_completed
     from distributed.scheduler import KilledWorker
 
     futures = {client.submit(run_chunk, p.project_text, p.columns, p.samples(k), p.spec,
                              key=f"rivo-chunk-{p.manifest['samples_sha256'][:12]}-{k}",
                              pure=False): k for k in todo}
+    suspects = []
     try:
         for future in as_completed(futures):
             k = futures[future]
             try:
                 rows = future.result()
-            except (KilledWorker, CancelledError) as e:
+            except KilledWorker as e:
+                if len(p.samples(k)) > 1:
+                    suspects.append(k)
+                else:
+                    _write(p, k, [_lost_row(i, e) for i, _ in p.samples(k)], bar)
+                continue
+            except CancelledError as e:
                 _not_done(p, k, lost, WORKER_LOST, f"the worker running it was lost: {e}", bar)
                 continue
             except Exception as e:  # e.g. a worker that cannot import rivo
                 _not_done(p, k, lost, FAILED,
                           f"the worker could not run it: {type(e).__name__}: {e}", bar)
                 continue
-            p.folder.write_chunk(p.manifest, k, p.table, rows)
-            bar.update(len(rows), sum(r["status"] != OK for r in rows))
+            _write(p, k, rows, bar)
     except KeyboardInterrupt:
         client.cancel(list(futures))
         raise
+    return sorted(suspects)
+
+
+def _run_one_at_a_time(client, p, chunks, bar):
+    """The samples of `chunks` one task at a time: when a worker dies, the task it was running
+    is the only one it takes along, so no other sample is blamed for it."""
+    from distributed.scheduler import KilledWorker
+
+    for k in chunks:
+        rows = []
+        for i, values in p.samples(k):
+            future = client.submit(run_chunk, p.project_text, p.columns, [(i, values)], p.spec,
+                                   key=f"rivo-sample-{p.manifest['samples_sha256'][:12]}-{i}",
+                                   pure=False)
+            try:
+                rows += future.result()
+            except (KilledWorker, CancelledError) as e:
+                rows.append(_lost_row(i, e))
+            except KeyboardInterrupt:
+                client.cancel([future])
+                raise
+        _write(p, k, rows, bar)
+
+
+def _write(p, k, rows, bar):
+    p.folder.write_chunk(p.manifest, k, p.table, rows)
+    bar.update(len(rows), sum(r["status"] != OK for r in rows))
+
+
+def _lost_row(i, error):
+    tries = getattr(error, "allowed_failures", None)
+    worker = getattr(getattr(error, "last_worker", None), "address", None)
+    times = f" {tries + 1} times" if isinstance(tries, int) else ""
+    last = f" (the last at {worker})" if worker else ""
+    return {"sample": i, "status": WORKER_LOST, "wall_time_s": None, "outputs": None,
+            "series": None,
+            "message": f"its run lost the worker running it{times}{last}; a run that outgrows "
+                       "the worker's memory limit is one cause"}
 
 
 def _not_done(p, k, lost, status, message, bar):

@@ -5,7 +5,8 @@ Items, comma-separated:
   mean            time-averaged water and bed concentration at each usage location
   above=C         days the water concentration exceeds C mg/L at each usage location
   at=T@X          water and bed concentration at T days and X m (or a usage location's name)
-  balance         mass-balance closure of each constituent, when the results carry one
+  balance         each constituent's mass-balance closure over the reach: in kg, and relative
+                  to the larger of what went in and what went out
   series          the full series of every run into series.nc
 """
 from dataclasses import dataclass, field
@@ -91,7 +92,7 @@ def _time_above(times, values, threshold):
     return total
 
 
-def columns(spec, constituents, locations, balance_available):
+def columns(spec, constituents, locations):
     """Output column labels, in table order, for a project's constituents and locations."""
     labels = []
     for c in constituents:
@@ -104,8 +105,8 @@ def columns(spec, constituents, locations, balance_available):
         for when, where in spec.at:
             place = f"{where:g}m" if isinstance(where, float) else where
             labels += [f"{c}.{medium}_at_{when:g}d_{place}[mg/L]" for medium in ("water", "bed")]
-        if spec.balance and balance_available:
-            labels.append(f"{c}.balance_closure")
+        if spec.balance:
+            labels += [f"{c}.balance_closure[kg]", f"{c}.balance_closure_relative"]
     return labels
 
 
@@ -120,7 +121,7 @@ def extract(spec, results):
     """Output values of one run, in the order of columns()."""
     times = np.asarray(results.times, dtype=float)
     values = []
-    balance = getattr(results, "balance", None)
+    balance = results.balance if spec.balance else None
     for c in results.constituents:
         water, bed = np.asarray(results.water(c)), np.asarray(results.bed(c))
         for loc in results.locations:
@@ -133,18 +134,9 @@ def extract(spec, results):
         for when, where in spec.at:
             values += [float(np.interp(when, times, at_place(results, series, where)))
                        for series in (water, bed)]
-        if spec.balance and balance is not None:
-            values.append(_balance_closure(balance, c))
+        if balance is not None:
+            values += [balance.closure(c, "reach"), balance.closure_relative(c, "reach")]
     return values
-
-
-def _balance_closure(balance, constituent):
-    """The closure figure of one constituent, from a mapping or a callable balance."""
-    item = balance[constituent] if hasattr(balance, "__getitem__") else balance(constituent)
-    closure = getattr(item, "closure", None)
-    if closure is None and hasattr(item, "get"):
-        closure = item.get("closure")
-    return float(closure if closure is not None else item)
 
 
 def first_not_finite(results):

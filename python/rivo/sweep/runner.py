@@ -36,7 +36,11 @@ def load_project(text):
 
 
 def apply_values(project, columns, values):
+    """Sets each column's value. The table's numbers are floats: a member that takes a whole
+    number or a flag gets one when the number is whole, and refuses it otherwise."""
     for column, value in zip(columns, values):
+        if isinstance(project.get(column.name), int) and float(value).is_integer():
+            value = int(value)
         project.set(column.name, value, unit=column.unit)
 
 
@@ -57,7 +61,7 @@ def run_one(base, columns, values, spec):
             raise ValueError(values)
         apply_values(project, columns, values)
         project.validate()
-    except (rivo.RivoError, ValueError, KeyError) as e:
+    except (rivo.RivoError, ValueError, TypeError, KeyError) as e:
         return INVALID, _message(e), None, None
     try:
         results = project.run()

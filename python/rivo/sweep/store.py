@@ -1,7 +1,8 @@
 """The out folder of a sweep: manifest, one file per finished chunk, and the merged results.csv.
 
 A chunk's file appears whole or not at all (written beside and renamed), so whatever is in the
-folder after an interruption is finished work, and a restart runs only the chunks without a file.
+folder after an interruption is finished work, and a restart runs only the chunks without a file,
+or whose file holds a sample that lost its worker (the one failure a rerun retries).
 """
 import csv
 import hashlib
@@ -12,7 +13,7 @@ import os
 import numpy as np
 
 from .params import SweepError
-from .runner import CANCELLED
+from .runner import CANCELLED, WORKER_LOST
 from .table import write_atomic
 
 FORMAT = 1
@@ -72,7 +73,15 @@ class SweepFolder:
         return rows[1:]
 
     def missing_chunks(self, manifest):
-        return [k for k in range(manifest["n_chunks"]) if self.chunk_rows(manifest, k) is None]
+        """Chunks to run (again): those without a file, and those with a sample that lost its
+        worker."""
+        status = len(FIXED) + len(manifest["columns"])
+        missing = []
+        for k in range(manifest["n_chunks"]):
+            rows = self.chunk_rows(manifest, k)
+            if rows is None or any(row[status] == WORKER_LOST for row in rows):
+                missing.append(k)
+        return missing
 
     def write_chunk(self, manifest, k, table, rows):
         if manifest["series"]:
