@@ -18,6 +18,7 @@
 #include "editor/ModelRunCommands.h"
 #include "editor/RecentFileList.h"
 #include "editor/wxModelBook.h"
+#include "help/HelpTopics.h"
 
 namespace {
 

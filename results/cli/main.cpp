@@ -1,6 +1,7 @@
 // rivoresults: tables, plots, NetCDF files and summaries of Rivo results files, without a window,
 // by the same rules as the editor's results form.
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <wx/debug.h>
@@ -51,6 +52,9 @@ bool AnswerHelp(const std::vector<std::string>& words, const char* usage)
 int main(int argc, char** argv)
 {
     std::setlocale(LC_CTYPE, "C.UTF-8");
+    // A write beyond a file-size limit then fails like one onto a full disk, with a message and the
+    // temporary file removed, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
         std::cerr << kUsage;

@@ -2,6 +2,7 @@
 // hand (see ResultsFixture.h): every medium, basis and unit, every layout and format, the errors,
 // and sixteen exports at once.
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -228,6 +229,21 @@ TEST_F(TableCommandTest, SixteenExportsAtOnceInOneFolder)
         for (size_t copy = k; copy < outputs.size(); copy += selections.size())
             EXPECT_EQ(ReadTextFile(outputs[copy]), alone.out) << outputs[copy];
     }
+}
+
+// A limit on the size of files fails the write like a full disk: a message, exit 1, no temporary
+// file left and the earlier file as it was (the limit's signal would otherwise end the program).
+TEST_F(TableCommandTest, AFileSizeLimitKeepsTheEarlierFileAndSaysWhy)
+{
+    const std::string out = folder_.file("table.csv");
+    WriteTextFile(out, "earlier\n");
+    const ProcessResult run = RunProcess({"/bin/sh", "-c", "ulimit -f 1; exec \"$0\" \"$@\"", BinPath("rivoresults"),
+                                          "table", results_, "--constituent", "Benzene", "--out", out});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadTextFile(out), "earlier\n");
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
 }
 
 TEST(ResultsCommandHelpTest, EverySubcommandAnswersHelp)

@@ -7,7 +7,6 @@ their ranges (log ranges in log), so one finite-difference step suits them all.
 from dataclasses import dataclass
 
 import numpy as np
-from scipy.optimize import least_squares
 
 STEP = 1e-4  # finite-difference step on the unit interval
 
@@ -67,6 +66,8 @@ def fit(evaluate, params, observed, sigma=None, start=None):
 
     u0 = np.full(len(params), 0.5) if start is None else np.array(
         [float(p.unscale(s)) for p, s in zip(params, start)])
+    from scipy.optimize import least_squares  # SciPy's import takes seconds; only fits pay for it
+
     solution = least_squares(residual, u0, jac=jacobian, bounds=(0.0, 1.0), x_scale="jac")
     return _summarise(model, params, solution, observed, weights, jacobian)
 

@@ -6,7 +6,6 @@ seed, parameter ranges), so that an analysis can rebuild its structure from the 
 import itertools
 
 import numpy as np
-from scipy.stats import qmc
 
 from .params import SweepError
 from .table import SampleTable
@@ -20,6 +19,7 @@ def unit_design(kind, dims, n, seed, levels=4):
         raise SweepError("--n must be at least 1")
     rng = np.random.default_rng(seed)
     if kind == "lhs":
+        from scipy.stats import qmc  # SciPy's import takes seconds; only designs pay for it
         return qmc.LatinHypercube(d=dims, seed=rng).random(n)
     if kind == "sobol":
         return _saltelli(dims, n, rng)
@@ -37,6 +37,8 @@ def _saltelli(dims, n, rng):
     """Blocks A, B, then AB_1..AB_d (A with column i taken from B), n rows each."""
     if n & (n - 1):
         raise SweepError("a Sobol design needs --n a power of 2 (e.g. 256, 1024)")
+    from scipy.stats import qmc
+
     base = qmc.Sobol(d=2 * dims, scramble=True, seed=rng).random_base2(int(np.log2(n)))
     a, b = base[:, :dims], base[:, dims:]
     blocks = [a, b]
