@@ -16,6 +16,7 @@
 #include "editor/FieldTextCheck.h"
 #include "editor/Identifiers.h"
 #include "editor/ModelProgram.h"
+#include "editor/WindowGeometry.h"
 #include "editor/wxMainFrame.h"
 #include "help/HelpTopics.h"
 #include "results/wxResults.h"
@@ -199,6 +200,8 @@ void wxMainFrame::ViewResults()
     hooks.SetStatus = [this](const wxString& text) { SetStatus(text); };
     hooks.Chooser = resultsChooser_;
     hooks.ProjectPath = state_.ProjectFile();
+    hooks.RememberedSize = KeptWindowSize;
+    hooks.KeepSize = KeepWindowSize;
     ShowResultsForm(this, state_.Project(), ResultsProject(), state_.RunFolder(), hooks);
     SetStatus(wxString());
 }
