@@ -1,6 +1,7 @@
 // The Model menu of the main window: running the model program on the project, its execution
 // options, and the way to the results.
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <wx/choicdlg.h>
@@ -16,6 +17,7 @@
 #include "editor/FieldTextCheck.h"
 #include "editor/Identifiers.h"
 #include "editor/ModelProgram.h"
+#include "editor/RunFeedback.h"
 #include "editor/WindowGeometry.h"
 #include "editor/wxMainFrame.h"
 #include "help/HelpTopics.h"
@@ -39,12 +41,12 @@ void ShowAllChoices(wxSingleChoiceDialog& dialog)
 }
 
 // A model program that crashed says nothing itself; the user learns at least that it failed.
-void ReportModelOutcome(int exitCode, const wxString& errorFile)
+void ReportModelOutcome(int exitCode, const wxString& errorFile, wxFrame* frame)
 {
     if (exitCode == kModelFailed)
         wxLogError("%s", ModelErrorText(errorFile));
     else if (exitCode == kModelCancelled)
-        wxLogError("Model execution cancelled by the user.");
+        ReportCancelledRun(frame);
     else if (exitCode != kModelSucceeded)
         wxLogError("The model program ended unexpectedly (exit code %i).", exitCode);
     if (wxFileName::FileExists(errorFile))
@@ -117,7 +119,7 @@ bool wxMainFrame::RunModel()
             return false;
         }
     }
-    const int exitCode = RunModelProgramHidden();
+    const int exitCode = RunModelProgramHidden(RunProjectName(rememberedPath));
     const bool temporary = state_.ProjectFile() != rememberedPath && !savedForReal;
     if (temporary) {
         FinishTemporaryRun(exitCode);
@@ -130,9 +132,9 @@ bool wxMainFrame::RunModel()
     return exitCode == kModelSucceeded;
 }
 
-// Runs the model program on the project file while every window of the editor is disabled and
-// the main window hidden, then reports how the run ended.
-int wxMainFrame::RunModelProgramHidden()
+// Runs the model program on the project file while every window of the editor is disabled
+// (the main window stays in view under the progress window), then reports how the run ended.
+int wxMainFrame::RunModelProgramHidden(const wxString& projectName)
 {
     const wxString program = ModelProgramPath(state_.ProgramFolderPath());
     if (!wxFileName::IsFileExecutable(program)) {
@@ -142,18 +144,21 @@ int wxMainFrame::RunModelProgramHidden()
     int exitCode = kModelNotStarted;
     wxWindowDisabler disabler;
     EnableResults(false);
-    Hide();
+    SetStatus(wxString::Format("Running %s...", projectName));
     runInProgress_ = true;
+    const auto started = std::chrono::steady_clock::now();
     try {
-        exitCode = RunModelProgram(state_.ProgramFolderPath(), state_.RunFolder(), state_.ProjectFile());
+        exitCode = RunModelProgram(state_.ProgramFolderPath(), state_.RunFolder(), state_.ProjectFile(),
+                                   projectName);
     } catch (...) {
     }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     runInProgress_ = false;
-    Show();
     Raise();
     EnableResults(exitCode == kModelSucceeded);
     try {
-        ReportModelOutcome(exitCode, ErrorFileOf(state_.ProjectFile()));
+        ReportModelOutcome(exitCode, ErrorFileOf(state_.ProjectFile()), this);
+        AnnounceRunEnd(*this, projectName, exitCode, took.count());
     } catch (...) {
     }
     return exitCode;

@@ -68,7 +68,7 @@ private:
     bool SaveBeforeClosing();
     SaveChoice ChooseHowToSave();
     bool SaveTemporaryCopy(const wxString& rememberedPath);
-    int RunModelProgramHidden();
+    int RunModelProgramHidden(const wxString& projectName);
     void FinishTemporaryRun(int exitCode);
     wxString ResultsProject() const;
     bool InputChangedSinceResults() const;
