@@ -18,6 +18,7 @@
 #include "editor/Identifiers.h"
 #include "editor/ModelProgram.h"
 #include "editor/RunFeedback.h"
+#include "editor/ValidationProblemsDialog.h"
 #include "editor/WindowGeometry.h"
 #include "editor/wxMainFrame.h"
 #include "help/HelpTopics.h"
@@ -98,7 +99,7 @@ bool wxMainFrame::RunModel()
 {
     if (!FieldTextsAccepted(book_, this))
         return false;
-    if (!state_.Project().ValidateInput(true, false))
+    if (!ProjectReadyToRun(this, state_.Project(), book_))
         return false;
     const wxString rememberedPath = state_.ProjectFile();
     const bool wasModified = state_.IsModified();

@@ -2,9 +2,11 @@
 // file, exit codes, the error file and the Results command.
 
 #include <filesystem>
+#include <wx/listbox.h>
 #include <wx/textctrl.h>
 
 #include "editor/Identifiers.h"
+#include "editor/ValidationProblemsDialog.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/results/ResultsFormExpectation.h"
 #include "tests/support/Files.h"
@@ -134,11 +136,28 @@ TEST_F(RunModelTest, UntitledProjectKeepsItsResultsInTheRunFolder)
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));
 }
 
+// Notes the caption and the first of the problems listed and closes the list.
+class CloseProblems : public wxExpectModalBase<wxValidationProblemsDialog, CloseProblems> {
+public:
+    explicit CloseProblems(MessageSeen* seen) : seen_(seen) {}
+
+protected:
+    int OnInvoked(wxValidationProblemsDialog* dialog) const override
+    {
+        seen_->Caption = dialog->GetTitle();
+        seen_->Message = dialog->List()->GetString(0);
+        return wxID_CANCEL;
+    }
+
+private:
+    MessageSeen* seen_;
+};
+
 TEST_F(RunModelTest, InvalidProjectIsNotRun)
 {
     MessageSeen seen;
     bool succeeded = true;
-    wxTEST_DIALOG(succeeded = frame_->RunModel(), AnswerMessage(wxOK, &seen));
+    wxTEST_DIALOG(succeeded = frame_->RunModel(), CloseProblems(&seen));
     EXPECT_FALSE(succeeded);
     EXPECT_EQ(seen.Caption, "Invalid Input Parameter");
     EXPECT_EQ(seen.Message,
