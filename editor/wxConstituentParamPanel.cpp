@@ -395,7 +395,8 @@ void wxConstituentParamPanel::AddConstituent()
 {
     const wxString name =
         AskEntryName(this, "New Constituent", "Enter a name for the new constituent.");
-    if (name.empty() || RefuseReservedName(name))
+    if (name.empty() || RefuseReservedName(name) ||
+        RefuseDuplicateName(this, "constituent", name, constituents_->GetStrings()))
         return;
     auto& list = state_.Project().Constituents;
     auto constituent = std::make_unique<Constituent>();
@@ -412,7 +413,9 @@ void wxConstituentParamPanel::RenameConstituent()
     const wxString name = AskEntryName(this, "Edit Constituent",
                                        "Enter a new name for the constituent.",
                                        constituent->ConstituentName);
-    if (name.empty() || name == constituent->ConstituentName || RefuseReservedName(name))
+    if (name.empty() || name == constituent->ConstituentName || RefuseReservedName(name) ||
+        RefuseDuplicateName(this, "constituent", name, constituents_->GetStrings(),
+                            constituents_->GetSelection()))
         return;
     RenameReferenceLinks(state_.References(), constituent->ConstituentName, name);
     constituent->ConstituentName = name;
@@ -425,7 +428,9 @@ void wxConstituentParamPanel::DeleteConstituent()
     const int index = constituents_->GetSelection();
     if (list.empty() || index < 0)
         return;
-    if (!ConfirmDelete(this, "Delete Constituent", "Do you wish to delete the current constituent?"))
+    if (!ConfirmDelete(this, "Delete Constituent",
+                       wxString::Format("Do you wish to delete the constituent \"%s\"?",
+                                        list[static_cast<size_t>(index)]->ConstituentName)))
         return;
     Retarget(nullptr);
     list.erase(list.begin() + index);

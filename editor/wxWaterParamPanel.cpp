@@ -272,7 +272,7 @@ void wxWaterParamPanel::AddLocation()
 {
     const wxString name =
         AskEntryName(this, "New Usage Location", "Enter a name for the new usage location.");
-    if (name.empty())
+    if (name.empty() || RefuseDuplicateName(this, "usage location", name, locations_->GetStrings()))
         return;
     auto& list = state_.Project().UsageLocations;
     auto location = std::make_unique<UsageLocation>();
@@ -291,7 +291,9 @@ void wxWaterParamPanel::RenameLocation()
     const wxString name = AskEntryName(this, "Edit Usage Location",
                                        "Enter a new name for the usage location.",
                                        location->LocationName);
-    if (name.empty() || name == location->LocationName)
+    if (name.empty() || name == location->LocationName ||
+        RefuseDuplicateName(this, "usage location", name, locations_->GetStrings(),
+                            locations_->GetSelection()))
         return;
     RenameReferenceLinks(state_.References(), location->LocationName, name);
     location->LocationName = name;
@@ -307,7 +309,8 @@ void wxWaterParamPanel::DeleteLocation()
     if (list.empty() || index < 0)
         return;
     if (!ConfirmDelete(this, "Delete Usage Location",
-                       "Do you wish to delete the current usage location?"))
+                       wxString::Format("Do you wish to delete the usage location \"%s\"?",
+                                        list[static_cast<size_t>(index)]->LocationName)))
         return;
     distance_->Retarget(static_cast<double*>(nullptr), nullptr);
     list.erase(list.begin() + index);

@@ -141,7 +141,7 @@ TEST_F(ConstituentPageTest, DeleteSelectsThePreviousConstituent)
     MessageSeen seen;
     wxTEST_DIALOG(Click(Get<wxButton>(ID_ACTION)), AnswerMessage(wxYES, &seen));
     EXPECT_EQ(seen.Caption, "Delete Constituent");
-    EXPECT_EQ(seen.Message, "Do you wish to delete the current constituent?");
+    EXPECT_EQ(seen.Message, "Do you wish to delete the constituent \"B\"?");
     ASSERT_EQ(state_->Project().Constituents.size(), 2u);
     EXPECT_EQ(Get<wxChoice>(ID_CONSTITUENTS)->GetStringSelection(), "A");
     Pump();
