@@ -2,11 +2,9 @@
 // file, exit codes, the error file and the Results command.
 
 #include <filesystem>
-#include <wx/listbox.h>
 #include <wx/textctrl.h>
 
 #include "editor/Identifiers.h"
-#include "editor/ValidationProblemsDialog.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/results/ResultsFormExpectation.h"
 #include "tests/support/Files.h"
@@ -135,23 +133,6 @@ TEST_F(RunModelTest, UntitledProjectKeepsItsResultsInTheRunFolder)
     EXPECT_TRUE(state_->NeverSaved());
     EXPECT_TRUE(MenuEnabled(ID_RESULTS));
 }
-
-// Notes the caption and the first of the problems listed and closes the list.
-class CloseProblems : public wxExpectModalBase<wxValidationProblemsDialog, CloseProblems> {
-public:
-    explicit CloseProblems(MessageSeen* seen) : seen_(seen) {}
-
-protected:
-    int OnInvoked(wxValidationProblemsDialog* dialog) const override
-    {
-        seen_->Caption = dialog->GetTitle();
-        seen_->Message = dialog->List()->GetString(0);
-        return wxID_CANCEL;
-    }
-
-private:
-    MessageSeen* seen_;
-};
 
 TEST_F(RunModelTest, InvalidProjectIsNotRun)
 {
