@@ -24,6 +24,13 @@ public:
     virtual void Finish() = 0;
 };
 
+// One problem validation found, and the constituent (its index in Constituents) it belongs to;
+// -1 for a problem of the whole project.
+struct ValidationProblem {
+    wxString Message;
+    int Constituent = -1;
+};
+
 // Shows the message of a failed interactive validation; the editor installs a message box.
 using ValidationMessageHook = std::function<void(const wxString& message)>;
 void SetValidationMessageHook(ValidationMessageHook hook);
@@ -50,6 +57,9 @@ public:
     bool ValidateInput(bool interactive, bool allowNegativeLoading);
     // Every problem the checks find, in the order they run (the first is the one reported).
     std::vector<wxString> ValidationProblems(bool interactive, bool allowNegativeLoading) const;
+    // The same problems with the constituent each belongs to.
+    std::vector<ValidationProblem> LocatedValidationProblems(bool interactive,
+                                                             bool allowNegativeLoading) const;
 
     // Results file at ResultsPath, written after a run.
     bool WriteResults() const;

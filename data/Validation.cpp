@@ -216,18 +216,37 @@ void SetValidationMessageHook(ValidationMessageHook hook)
     MessageHook() = std::move(hook);
 }
 
-std::vector<wxString> ModelData::ValidationProblems(bool interactive, bool allowNegativeLoading) const
+std::vector<ValidationProblem> ModelData::LocatedValidationProblems(bool interactive,
+                                                                    bool allowNegativeLoading) const
 {
     Problems problems;
+    std::vector<ValidationProblem> located;
+    const auto belongTo = [&](int constituent) {
+        for (wxString& message : problems)
+            located.push_back({std::move(message), constituent});
+        problems.clear();
+    };
     TimeAndSegmentProblems(*this, problems);
     VelocityTableProblems(*this, problems);
     VelocityRowsProblems(*this, interactive, problems);
     for (auto check : {SedimentProblems, StreamProblems, ReachProblems})
         check(*this, problems);
-    for (const auto& constituent : Constituents)
-        ConstituentProblems(*constituent, interactive, allowNegativeLoading, problems);
+    belongTo(-1);
+    for (size_t index = 0; index < Constituents.size(); ++index) {
+        ConstituentProblems(*Constituents[index], interactive, allowNegativeLoading, problems);
+        belongTo(static_cast<int>(index));
+    }
     SolidsProblems(*this, problems);
-    return problems;
+    belongTo(-1);
+    return located;
+}
+
+std::vector<wxString> ModelData::ValidationProblems(bool interactive, bool allowNegativeLoading) const
+{
+    std::vector<wxString> messages;
+    for (ValidationProblem& problem : LocatedValidationProblems(interactive, allowNegativeLoading))
+        messages.push_back(std::move(problem.Message));
+    return messages;
 }
 
 bool ModelData::ValidateInput(bool interactive, bool allowNegativeLoading)

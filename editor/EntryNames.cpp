@@ -33,6 +33,21 @@ wxString AskEntryName(wxWindow* page, const wxString& caption, const wxString& p
     return dialog.GetValue();
 }
 
+bool RefuseDuplicateName(wxWindow* page, const wxString& kind, const wxString& name,
+                         const wxArrayString& names, int self)
+{
+    for (size_t index = 0; index < names.size(); ++index) {
+        if (static_cast<int>(index) != self && names[index].IsSameAs(name, false)) {
+            wxMessageBox(wxString::Format("There is already a %s named \"%s\". Please choose "
+                                          "another name.",
+                                          kind, names[index]),
+                         "Rivo", wxOK | wxICON_ERROR | wxCENTRE, page);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ConfirmDelete(wxWindow* page, const wxString& caption, const wxString& question)
 {
     return wxMessageBox(question, caption, wxYES_NO | wxCENTRE, page) == wxYES;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include "data/EntryLinks.h"
@@ -16,6 +17,12 @@ class wxWindow;
 wxString AskEntryName(wxWindow* page, const wxString& caption, const wxString& prompt,
                       const wxString& current = wxString());
 
+// Refuses a name that an entry of `names` other than entry `self` already has, letter case
+// ignored (references find an entry by its name so): tells the user and returns true. `kind`:
+// "constituent", "usage location".
+bool RefuseDuplicateName(wxWindow* page, const wxString& kind, const wxString& name,
+                         const wxArrayString& names, int self = -1);
+
 // Asks caption/question with Yes and No; true for Yes.
 bool ConfirmDelete(wxWindow* page, const wxString& caption, const wxString& question);
 
@@ -26,7 +33,7 @@ struct EntryQuestions {
     const char* EditCaption;
     const char* EditPrompt;
     const char* DeleteCaption;
-    const char* DeleteQuestion;
+    const char* DeleteQuestion;  // a format naming the entry: "... the constituent \"%s\"?"
 };
 
 // Calls the page's function for the chosen action: "Add", "Edit" (rename) or "Delete".
@@ -68,11 +75,12 @@ bool RenameEntry(wxWindow* page, const EntryQuestions& ask, Entry& entry, wxStri
 // False when nothing was deleted.
 template <class Entry>
 bool DeleteEntry(wxWindow* page, const EntryQuestions& ask, std::vector<std::unique_ptr<Entry>>& list,
-                 int index, const std::function<void()>& release)
+                 wxString Entry::*name, int index, const std::function<void()>& release)
 {
     if (index < 0 || index >= static_cast<int>(list.size()))
         return false;
-    if (!ConfirmDelete(page, ask.DeleteCaption, ask.DeleteQuestion))
+    const wxString question = wxString::Format(ask.DeleteQuestion, (*list[static_cast<size_t>(index)]).*name);
+    if (!ConfirmDelete(page, ask.DeleteCaption, question))
         return false;
     release();
     list.erase(list.begin() + index);

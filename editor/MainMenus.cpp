@@ -87,7 +87,7 @@ void wxMainFrame::BuildMenus()
         recent_ = std::make_unique<RecentFileList>(file, file->GetMenuItemCount());
     }
     file->AppendSeparator();
-    Append(file, ID_EXIT, "E&xit", "Exit the application", wxART_QUIT);
+    Append(file, ID_EXIT, "E&xit\tCtrl+Q", "Exit the application", wxART_QUIT);
 
     auto* bar = new wxMenuBar;
     bar->Append(file, "&File");

@@ -27,13 +27,17 @@ int ModelExitCode(int status)
     }
 }
 
-int RunModelProgram(const wxString& programFolder, const wxString& runFolder, const wxString& projectPath)
+int RunModelProgram(const wxString& programFolder, const wxString& runFolder, const wxString& projectPath,
+                    const wxString& projectName)
 {
     const wxString program = ModelProgramPath(programFolder);
     const wchar_t* const argv[] = {program.wc_str(), projectPath.wc_str(), nullptr};
     wxExecuteEnv environment;
     environment.cwd = runFolder;
     wxGetEnvMap(&environment.env);
+    // The model program's own variable for the name in its window's title.
+    if (!projectName.empty())
+        environment.env["RIVO_PROJECT_NAME"] = projectName;
     return ModelExitCode(static_cast<int>(
         wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE, nullptr, &environment)));
 }

@@ -23,8 +23,10 @@ int ModelExitCode(int status);
 // Starts the model program of the program folder on the project and waits for it. It runs in
 // the run folder, where it may leave its solver record (matrix.txt) even when the program folder
 // is read-only. The path travels as one argument, whatever characters it holds. Returns
-// ModelExitCode of the status.
-int RunModelProgram(const wxString& programFolder, const wxString& runFolder, const wxString& projectPath);
+// ModelExitCode of the status. `projectName` names the project in the progress window (a
+// temporary copy runs under the project's own name); empty: the file's name.
+int RunModelProgram(const wxString& programFolder, const wxString& runFolder, const wxString& projectPath,
+                    const wxString& projectName = wxString());
 
 // The message of a failed run: the error file's lines joined with line feeds, or "Unknown error"
 // when the file cannot be read or holds no line.

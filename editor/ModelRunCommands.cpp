@@ -1,5 +1,6 @@
 #include "editor/ModelRunCommands.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <wx/choicdlg.h>
@@ -17,6 +18,9 @@
 #include "editor/Identifiers.h"
 #include "editor/MainWindow.h"
 #include "editor/ModelProgram.h"
+#include "editor/RunFeedback.h"
+#include "editor/ValidationProblemsDialog.h"
+#include "editor/WindowGeometry.h"
 #include "help/HelpTopics.h"
 #include "results/wxResults.h"
 
@@ -41,12 +45,12 @@ void ShowAllChoices(wxSingleChoiceDialog& dialog)
 }
 
 // A model program that crashed says nothing itself; the user learns at least that it failed.
-void ReportModelOutcome(int exitCode, const wxString& errorFile)
+void ReportModelOutcome(int exitCode, const wxString& errorFile, wxWindow* parent)
 {
     if (exitCode == kModelFailed)
         wxLogError("%s", ModelErrorText(errorFile));
     else if (exitCode == kModelCancelled)
-        wxLogError("Model execution cancelled by the user.");
+        ReportCancelledRun(parent);
     else if (exitCode != kModelSucceeded)
         wxLogError("The model program ended unexpectedly (exit code %i).", exitCode);
     if (wxFileName::FileExists(errorFile))
@@ -104,7 +108,7 @@ bool ModelRunCommands::RunModel()
 {
     if (!FieldTextsAccepted(window_.Book(), parent_))
         return false;
-    if (!state_.Project().ValidateInput(true, false))
+    if (!ProjectReadyToRun(parent_, state_.Project(), window_.Book()))
         return false;
     const wxString rememberedPath = state_.ProjectFile();
     const bool wasModified = state_.IsModified();
@@ -125,7 +129,7 @@ bool ModelRunCommands::RunModel()
             return false;
         }
     }
-    const int exitCode = RunModelProgramHidden();
+    const int exitCode = RunModelProgramHidden(RunProjectName(rememberedPath));
     const bool temporary = state_.ProjectFile() != rememberedPath && !savedForReal;
     if (temporary) {
         FinishTemporaryRun(exitCode);
@@ -138,9 +142,9 @@ bool ModelRunCommands::RunModel()
     return exitCode == kModelSucceeded;
 }
 
-// Runs the model program on the project file while every window of the editor is disabled and
-// the main window hidden, then reports how the run ended.
-int ModelRunCommands::RunModelProgramHidden()
+// Runs the model program on the project file while every window of the editor is disabled
+// (the main window stays in view under the progress window), then reports how the run ended.
+int ModelRunCommands::RunModelProgramHidden(const wxString& projectName)
 {
     const wxString program = ModelProgramPath(state_.ProgramFolderPath());
     if (!wxFileName::IsFileExecutable(program)) {
@@ -150,18 +154,21 @@ int ModelRunCommands::RunModelProgramHidden()
     int exitCode = kModelNotStarted;
     wxWindowDisabler disabler;
     window_.EnableResults(false);
-    window_.Window().Hide();
+    window_.SetStatus(wxString::Format("Running %s...", projectName));
     runInProgress_ = true;
+    const auto started = std::chrono::steady_clock::now();
     try {
-        exitCode = RunModelProgram(state_.ProgramFolderPath(), state_.RunFolder(), state_.ProjectFile());
+        exitCode = RunModelProgram(state_.ProgramFolderPath(), state_.RunFolder(), state_.ProjectFile(),
+                                   projectName);
     } catch (...) {
     }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     runInProgress_ = false;
-    window_.Window().Show();
     window_.Window().Raise();
     window_.EnableResults(exitCode == kModelSucceeded);
     try {
-        ReportModelOutcome(exitCode, ErrorFileOf(state_.ProjectFile()));
+        ReportModelOutcome(exitCode, ErrorFileOf(state_.ProjectFile()), parent_);
+        AnnounceRunEnd(window_, projectName, exitCode, took.count());
     } catch (...) {
     }
     return exitCode;
@@ -207,6 +214,8 @@ void ModelRunCommands::ViewResults()
     hooks.ShowHelp = [](const wxString& anchor) { ShowHelpTopic(anchor); };
     hooks.SetStatus = [this](const wxString& text) { window_.SetStatus(text); };
     hooks.ProjectPath = state_.ProjectFile();
+    hooks.RememberedSize = KeptWindowSize;
+    hooks.KeepSize = KeepWindowSize;
     ShowResultsForm(parent_, state_.Project(), ResultsProject(), state_.RunFolder(), hooks);
     window_.SetStatus(wxString());
 }

@@ -29,7 +29,7 @@ private:
 
     SaveChoice ChooseHowToSave();
     bool SaveTemporaryCopy(const wxString& rememberedPath);
-    int RunModelProgramHidden();
+    int RunModelProgramHidden(const wxString& projectName);
     void FinishTemporaryRun(int exitCode);
     wxString ResultsProject() const;
     bool InputChangedSinceResults() const;

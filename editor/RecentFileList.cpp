@@ -19,12 +19,14 @@ wxString KeyOf(size_t number)
     return wxString::Format("Recent%i", static_cast<int>(number));
 }
 
-// A menu label shows "&" literally only when doubled.
-wxString MenuLabel(const wxString& path)
+// "&1 name.st1": the entry's number is its mnemonic (the tenth underlines the 0 of "10"). A
+// menu label shows "&" literally only when doubled.
+wxString MenuLabel(int number, const wxString& path)
 {
-    wxString label = wxFileName(path).GetFullName();
-    label.Replace("&", "&&");
-    return label;
+    wxString name = wxFileName(path).GetFullName();
+    name.Replace("&", "&&");
+    const wxString digits = wxString::Format("%i", number);
+    return digits.Left(digits.length() - 1) + "&" + digits.Right(1) + " " + name;
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ void RecentFileList::RemoveItems()
 void RecentFileList::AppendItem(size_t index)
 {
     const int number = static_cast<int>(index) + 1;
-    auto* item = new wxMenuItem(menu_, ID_RECENT_BASE + number, MenuLabel(files_[index]),
+    auto* item = new wxMenuItem(menu_, ID_RECENT_BASE + number, MenuLabel(number, files_[index]),
                                 wxString::Format("Open %s", files_[index]));
     item->SetBitmap(RecentFileIcon(number));
     menu_->Insert(blockPosition_ + 1 + index, item);

@@ -105,7 +105,7 @@ const ConstituentRow kRows[] = {
 const EntryQuestions kConstituentQuestions{
     "New Constituent",    "Enter a name for the new constituent.",
     "Edit Constituent",   "Enter a new name for the constituent.",
-    "Delete Constituent", "Do you wish to delete the current constituent?"};
+    "Delete Constituent", "Do you wish to delete the constituent \"%s\"?"};
 
 constexpr size_t kKowRow = 6, kPartitionRow = 7, kVolatilizationRow = 9, kMassTransferRow = 10;
 
@@ -374,20 +374,22 @@ void wxConstituentParamPanel::OnAction(wxCommandEvent&)
                    [this] { DeleteConstituent(); });
 }
 
-bool wxConstituentParamPanel::RefuseReservedName(const wxString& name)
+// A reserved name, or one that a constituent other than `self` already has.
+bool wxConstituentParamPanel::RefuseName(const wxString& name, int self)
 {
-    if (!IsReservedConstituentName(name))
-        return false;
-    wxMessageBox(ReservedConstituentNameMessage(name), "Rivo", wxOK | wxICON_ERROR | wxCENTRE,
-                 this);
-    return true;
+    if (IsReservedConstituentName(name)) {
+        wxMessageBox(ReservedConstituentNameMessage(name), "Rivo", wxOK | wxICON_ERROR | wxCENTRE,
+                     this);
+        return true;
+    }
+    return RefuseDuplicateName(this, "constituent", name, constituents_->GetStrings(), self);
 }
 
 void wxConstituentParamPanel::AddConstituent()
 {
     auto& list = state_.Project().Constituents;
     if (!AddEntry(this, kConstituentQuestions, list, &Constituent::ConstituentName,
-                  [this](const wxString& name) { return RefuseReservedName(name); }))
+                  [this](const wxString& name) { return RefuseName(name, wxNOT_FOUND); }))
         return;
     ListChanged(static_cast<int>(list.size()) - 1);
 }
@@ -397,8 +399,9 @@ void wxConstituentParamPanel::RenameConstituent()
     Constituent* constituent = Selected();
     if (!constituent ||
         !RenameEntry(this, kConstituentQuestions, *constituent, &Constituent::ConstituentName,
-                     state_.References(),
-                     [this](const wxString& name) { return RefuseReservedName(name); }))
+                     state_.References(), [this](const wxString& name) {
+                         return RefuseName(name, constituents_->GetSelection());
+                     }))
         return;
     ListChanged(constituents_->GetSelection());
 }
@@ -406,7 +409,8 @@ void wxConstituentParamPanel::RenameConstituent()
 void wxConstituentParamPanel::DeleteConstituent()
 {
     const int index = constituents_->GetSelection();
-    if (!DeleteEntry(this, kConstituentQuestions, state_.Project().Constituents, index,
+    if (!DeleteEntry(this, kConstituentQuestions, state_.Project().Constituents,
+                     &Constituent::ConstituentName, index,
                      [this] { Retarget(nullptr); }))
         return;
     constituents_->SetSelection(wxNOT_FOUND);

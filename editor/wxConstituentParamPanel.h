@@ -46,7 +46,7 @@ private:
     void AddConstituent();
     void RenameConstituent();
     void DeleteConstituent();
-    bool RefuseReservedName(const wxString& name);
+    bool RefuseName(const wxString& name, int self);
     void ListChanged(int selection);
 
     wxChoice* constituents_ = nullptr;

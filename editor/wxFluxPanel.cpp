@@ -74,7 +74,7 @@ wxFluxPanel::wxFluxPanel(wxWindow* parent, wxWindowID id, EditorState& state)
     };
     page.MenuOffered = [this] { return !state_.IsFramework(); };
     grid_ = new wxUnitGrid(this, kDataRows, 2, page);
-    grid_->SetToolTip("Used to specify loading values.\n\nThe units for the distance and "
+    grid_->SetToolTip("Used to specify loading values.\n\nThe units for the time and "
                       "flux/concentration can be changed by double-clicking on the units.");
     grid_->SetColLabelValue(0, "Time");
     grid_->SetColLabelValue(1, "Flux");

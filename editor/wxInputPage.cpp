@@ -10,13 +10,20 @@
 #include "editor/EditorState.h"
 
 wxInputPage::wxInputPage(wxWindow* parent, wxWindowID id, EditorState& state)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_STATIC,
-              "panel"),
+    : wxScrolledWindow(parent, id, wxDefaultPosition, wxDefaultSize,
+                       wxTAB_TRAVERSAL | wxBORDER_STATIC | wxHSCROLL | wxVSCROLL, "panel"),
       state_(state)
 {
+    SetScrollRate(10, 10);
     Bind(wxEVT_TEXT, &wxInputPage::OnText, this);
     Bind(wxEVT_CHOICE, &wxInputPage::OnUnits, this);
     Bind(wxEVT_CHILD_FOCUS, &wxInputPage::OnChildFocus, this);
+}
+
+wxSize wxInputPage::DoGetBestSize() const
+{
+    wxSizer* sizer = GetSizer();
+    return sizer ? sizer->GetMinSize() + GetWindowBorderSize() : wxScrolledWindow::DoGetBestSize();
 }
 
 void wxInputPage::LoadFromProject()

@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <vector>
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include "editor/FieldRow.h"
 
@@ -13,8 +13,8 @@ class wxSizer;
 
 // What every input page of the model book shares: it edits the project in place through its
 // field rows, marks the project modified on every edit, and tells the application which field
-// has the focus (for references and help).
-class wxInputPage : public wxPanel {
+// has the focus (for references and help). A page scrolls when the window is smaller than it.
+class wxInputPage : public wxScrolledWindow {
 public:
     wxInputPage(wxWindow* parent, wxWindowID id, EditorState& state);
 
@@ -26,6 +26,9 @@ public:
     virtual wxArrayString FieldsNotStoredAsShown() const;
 
 protected:
+    // The whole page, not the little a scrolled window asks for: a new window is made large
+    // enough to show it unscrolled where the screen allows.
+    wxSize DoGetBestSize() const override;
     // Rows are shown in a grid with the columns label, value, units and reference.
     FieldRow& AddField(wxFlexGridSizer* grid, wxWindow* label, std::unique_ptr<FieldRow> row);
     FieldRow& AddField(wxFlexGridSizer* grid, wxSizer* label, std::unique_ptr<FieldRow> row);

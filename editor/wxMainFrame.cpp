@@ -17,14 +17,17 @@
 #include "editor/Identifiers.h"
 #include "editor/ModelRunCommands.h"
 #include "editor/RecentFileList.h"
+#include "editor/WindowGeometry.h"
 #include "editor/wxModelBook.h"
 #include "help/HelpTopics.h"
 
 namespace {
 
 const wxSize kFrameSize(565, 550);
-// A fixed-size window: no resize border and no maximise box.
-constexpr long kFrameStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
+// Small enough for any screen; the pages scroll within it.
+const wxSize kFrameMinSize(520, 380);
+constexpr long kFrameStyle = wxDEFAULT_FRAME_STYLE;
+const char* const kFrameSizeName = "MainWindow";
 
 }  // namespace
 
@@ -48,6 +51,7 @@ wxMainFrame::~wxMainFrame()
 {
     if (recent_)
         recent_->Save(*OpenSettings());
+    SaveWindowSize(*this, kFrameSizeName);
     state_.RemoveListener(*this);
 }
 
@@ -117,11 +121,14 @@ void wxMainFrame::RebuildBook()
     Refresh();
 }
 
-// The window keeps its size unless the pages need more room, as they may with larger fonts.
+// The first pages size the window: as the user left it, or as large as they need within the
+// screen. Later pages keep the user's size and scroll when they need more.
 void wxMainFrame::FitPages()
 {
-    const wxSize needed = ClientToWindowSize(GetSizer()->GetMinSize());
-    SetSize(wxSize(std::max(GetSize().x, needed.x), std::max(GetSize().y, needed.y)));
+    if (GetMinSize().IsFullySpecified())
+        return;
+    SetMinSize(kFrameMinSize);
+    RestoreWindowSize(*this, kFrameSizeName, ClientToWindowSize(GetSizer()->GetMinSize()));
 }
 
 void wxMainFrame::RemovePages()

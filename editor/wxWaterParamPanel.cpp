@@ -76,7 +76,7 @@ const CoefficientRow kCoefficients[] = {
 const EntryQuestions kLocationQuestions{
     "New Usage Location",    "Enter a name for the new usage location.",
     "Edit Usage Location",   "Enter a new name for the usage location.",
-    "Delete Usage Location", "Do you wish to delete the current usage location?"};
+    "Delete Usage Location", "Do you wish to delete the usage location \"%s\"?"};
 
 // Sub-rows of the geometry choice are indented under their radio button.
 constexpr int kIndent = 20;
@@ -265,7 +265,10 @@ void wxWaterParamPanel::OnAction(wxCommandEvent&)
 void wxWaterParamPanel::AddLocation()
 {
     auto& list = state_.Project().UsageLocations;
-    if (!AddEntry(this, kLocationQuestions, list, &UsageLocation::LocationName))
+    if (!AddEntry(this, kLocationQuestions, list, &UsageLocation::LocationName,
+                  [this](const wxString& name) {
+                      return RefuseDuplicateName(this, "usage location", name, locations_->GetStrings());
+                  }))
         return;
     FillLocations();
     SelectLocation(static_cast<int>(list.size()) - 1);
@@ -276,7 +279,11 @@ void wxWaterParamPanel::RenameLocation()
 {
     UsageLocation* location = SelectedLocation();
     if (!location || !RenameEntry(this, kLocationQuestions, *location, &UsageLocation::LocationName,
-                                  state_.References()))
+                                  state_.References(), [this](const wxString& name) {
+                                      return RefuseDuplicateName(this, "usage location", name,
+                                                                 locations_->GetStrings(),
+                                                                 locations_->GetSelection());
+                                  }))
         return;
     FillLocations();
     SelectLocation(-1);
@@ -286,7 +293,8 @@ void wxWaterParamPanel::RenameLocation()
 void wxWaterParamPanel::DeleteLocation()
 {
     const int index = locations_->GetSelection();
-    if (!DeleteEntry(this, kLocationQuestions, state_.Project().UsageLocations, index,
+    if (!DeleteEntry(this, kLocationQuestions, state_.Project().UsageLocations,
+                     &UsageLocation::LocationName, index,
                      [this] { distance_->Retarget(static_cast<double*>(nullptr), nullptr); }))
         return;
     FillLocations();

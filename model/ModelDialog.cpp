@@ -10,9 +10,12 @@
 
 #include "model/ModelNotice.h"
 #include "model/ModelRun.h"
+#include "model/ProgressTitle.h"
 
 wxModelDialog::wxModelDialog(ModelRun& run)
-    : wxFrame(nullptr, wxID_ANY, "Rivo", wxDefaultPosition, wxDefaultSize, wxCAPTION), run_(run)
+    : wxFrame(nullptr, wxID_ANY, ProgressTitle(run.ProjectPath()), wxDefaultPosition,
+              wxDefaultSize, wxCAPTION),
+      run_(run)
 {
     auto* panel = new wxPanel(this);
     // GTK draws its thin bar at the bottom of whatever height the gauge gets; at its natural

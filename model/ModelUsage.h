@@ -29,6 +29,7 @@ Files:
 
 Environment:
   RIVO_MATRIX_DUMP=0   leave matrix.txt out
+  RIVO_PROJECT_NAME    the project's name in the progress window's title
 
 See rivomdl(1).
 )";

@@ -19,6 +19,7 @@
 namespace {
 
 enum { ID_SAVE_DATA = wxID_HIGHEST + 1, ID_PRINT_DATA };
+const char* const kSizeName = "TabularResults";
 
 }  // namespace
 
@@ -37,9 +38,22 @@ wxDataDialog::wxDataDialog(wxWindow* parent, std::unique_ptr<ResultsTable> table
     // Escape and the close box do what Close does.
     SetEscapeId(wxID_CLOSE);
     printData_.SetOrientation(wxLANDSCAPE);
+    if (hooks_.RememberedSize) {
+        const wxSize kept = hooks_.RememberedSize(kSizeName);
+        if (kept != wxDefaultSize) {
+            wxSize size = GetSize();
+            size.IncTo(kept);
+            SetSize(size);
+            Centre();
+        }
+    }
 }
 
-wxDataDialog::~wxDataDialog() = default;
+wxDataDialog::~wxDataDialog()
+{
+    if (hooks_.KeepSize)
+        hooks_.KeepSize(kSizeName, GetSize());
+}
 
 void wxDataDialog::BuildLayout()
 {

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kResultsFormId = 10150;
 const char* const kSuspendedSolids = kSuspendedSolidsName;
+const char* const kFormSizeName = "ResultsForm";
 
 wxChoice* NewChoice(wxWindow* parent, std::initializer_list<const char*> entries)
 {
@@ -83,6 +84,8 @@ bool ShowResultsForm(wxWindow* parent, ModelData& project, const wxString& proje
     form.SetBalanceFile(BalanceFileOf(projectPath.empty() ? wxFileName(runFolder, "temp.st1").GetFullPath() : projectPath));
     status("Displaying results form...");
     form.ShowModal();
+    if (hooks.KeepSize && form.ChosenSize() != wxDefaultSize)
+        hooks.KeepSize(kFormSizeName, form.ChosenSize());
     status(wxString());
     return true;
 }
@@ -94,6 +97,8 @@ wxResults::wxResults(wxWindow* parent, ModelData& project, const ResultsViewHook
       hooks_(hooks),
       controls_(std::make_unique<ResultsFormControls>())
 {
+    if (hooks_.RememberedSize)
+        chosenSize_ = hooks_.RememberedSize(kFormSizeName);
     BuildLayout();
     BindEvents();
 }
@@ -181,6 +186,13 @@ void wxResults::BindEvents()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAction(); }, wxID_OK);
     balanceButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowBalanceDialog(this, balanceFile_); });
     Bind(wxEVT_CHAR_HOOK, &wxResults::OnKey, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        if (IsShown() && event.GetSize() != fittedSize_) {
+            chosenSize_ = event.GetSize();
+            chosenSize_.IncTo(GetMinSize());
+        }
+        event.Skip();
+    });
 }
 
 void wxResults::Prepare()
@@ -261,11 +273,18 @@ void wxResults::ApplyXAxis()
     RefitAndCentre();
 }
 
+// The form never shrinks below its contents; a size the user chose that is larger stays.
 void wxResults::RefitAndCentre()
 {
     GetSizer()->Layout();
     GetSizer()->SetSizeHints(this);
     Fit();
+    if (chosenSize_ != wxDefaultSize) {
+        wxSize size = GetSize();
+        size.IncTo(chosenSize_);
+        SetSize(size);
+    }
+    fittedSize_ = GetSize();
     Centre(wxBOTH);
 }
 

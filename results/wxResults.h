@@ -23,6 +23,11 @@ struct ResultsViewHooks {
     std::shared_ptr<SavePathChooser> Chooser;
     // The project file, where the save dialogs start; empty for an untitled project.
     wxString ProjectPath;
+    // The size the user last gave a results window ("ResultsForm", "TabularResults") in an
+    // earlier session; wxDefaultSize when none is kept.
+    std::function<wxSize(const wxString& window)> RememberedSize;
+    // Keeps the size the user gave a results window for the next session.
+    std::function<void(const wxString& window, const wxSize& size)> KeepSize;
 };
 
 // Loads the results of the project file `projectPath` (empty: the temporary run file in
@@ -44,6 +49,8 @@ public:
     void Prepare();
 
     ResultsFormControls& Controls() { return *controls_; }
+    // The size the user gave the form; wxDefaultSize while it only fitted its contents.
+    wxSize ChosenSize() const { return chosenSize_; }
     // The run's mass balance file; "Mass Balance..." opens it and is enabled while it exists.
     void SetBalanceFile(const wxString& path);
 
@@ -70,4 +77,7 @@ private:
     std::vector<GraphRow> graphRows_;
     wxButton* balanceButton_ = nullptr;
     wxString balanceFile_;
+    wxSize chosenSize_ = wxDefaultSize;
+    // The size the form last gave itself; any other size came from the user.
+    wxSize fittedSize_ = wxDefaultSize;
 };

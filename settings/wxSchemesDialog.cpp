@@ -135,7 +135,7 @@ void wxSchemesDialog::CreateControls()
 
     const wxSize needed = ClientToWindowSize(sizer->GetMinSize());
     SetSize(wxSize(std::max(kUsualSize.x, needed.x), std::max(kUsualSize.y, needed.y)));
-    CentreOnScreen();
+    CentreOnParent();
 
     // Any change the user makes turns the project away from following the defaults.
     const auto changed = [this](wxCommandEvent& event) {

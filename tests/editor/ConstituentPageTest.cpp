@@ -142,7 +142,7 @@ TEST_F(ConstituentPageTest, DeleteSelectsThePreviousConstituent)
     MessageSeen seen;
     wxTEST_DIALOG(Click(Get<wxButton>(ID_ACTION)), AnswerMessage(wxYES, &seen));
     EXPECT_EQ(seen.Caption, "Delete Constituent");
-    EXPECT_EQ(seen.Message, "Do you wish to delete the current constituent?");
+    EXPECT_EQ(seen.Message, "Do you wish to delete the constituent \"B\"?");
     ASSERT_EQ(state_->Project().Constituents.size(), 2u);
     EXPECT_EQ(Get<wxChoice>(ID_CONSTITUENTS)->GetStringSelection(), "A");
     Pump();
@@ -178,7 +178,7 @@ TEST_F(ConstituentPageTest, EditsGoToTheSelectedConstituent)
 TEST_F(ConstituentPageTest, TheMetalExampleOpensGreen)
 {
     OpenMainWindow();
-    ASSERT_TRUE(frame_->OpenProject(SourcePath("examples/stream-metal-loading.st1"), false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(SourcePath("examples/stream-metal-loading.st1"), false, false));
     ASSERT_EQ(state_->Project().Constituents.at(0)->HenrysLawConstant, 0);
     frame_->Book()->SetSelection(2);
     Pump();

@@ -422,7 +422,7 @@ TEST_F(VelocityTableTest, AHoleInARowIsRefusedBySaveAndRunByRowAndColumn)
 
     MessageSeen seen;
     bool ran = true;
-    wxTEST_DIALOG(ran = frame_->ModelRun().RunModel(), AnswerMessage(wxOK, &seen));
+    wxTEST_DIALOG(ran = frame_->ModelRun().RunModel(), CloseProblems(&seen));
     EXPECT_FALSE(ran);
     EXPECT_EQ(seen.Caption, "Invalid Input Parameter");
     EXPECT_EQ(seen.Message, message);

@@ -37,6 +37,13 @@ private:
 
 }  // namespace
 
+int CloseProblems::OnInvoked(wxValidationProblemsDialog* dialog) const
+{
+    seen_->Caption = dialog->GetTitle();
+    seen_->Message = dialog->List()->GetString(0);
+    return wxID_CANCEL;
+}
+
 FileChoice ScriptedFileChooser::ChooseFileToOpen(wxWindow*, const wxString& message,
                                                  const wxString&)
 {

@@ -15,6 +15,7 @@
 #include "editor/FileChooser.h"
 #include "editor/FileCommands.h"
 #include "editor/ModelRunCommands.h"
+#include "editor/ValidationProblemsDialog.h"
 #include "editor/wxMainFrame.h"
 #include "tests/editor/WxPrinting.h"
 #include "tests/support/EventLoop.h"
@@ -66,6 +67,19 @@ protected:
 
 private:
     int answer_;
+    MessageSeen* seen_;
+};
+
+// Notes the caption and the first problem of the list of problems that keep a project from
+// running, and closes the list.
+class CloseProblems : public wxExpectModalBase<wxValidationProblemsDialog, CloseProblems> {
+public:
+    explicit CloseProblems(MessageSeen* seen) : seen_(seen) {}
+
+protected:
+    int OnInvoked(wxValidationProblemsDialog* dialog) const override;
+
+private:
     MessageSeen* seen_;
 };
 

@@ -143,7 +143,8 @@ TEST_P(DeleteLocationTest, SelectsTheLocationBefore)
     MessageSeen seen;
     wxTEST_DIALOG(RunAction(ID_DELETE, "Delete"), AnswerMessage(wxYES, &seen));
     EXPECT_EQ(seen.Caption, "Delete Usage Location");
-    EXPECT_EQ(seen.Message, "Do you wish to delete the current usage location?");
+    EXPECT_EQ(seen.Message, wxString::Format("Do you wish to delete the usage location \"%s\"?",
+                                             c.locations[c.selected]));
     wxArrayString left;
     for (const char* name : c.left)
         left.Add(name);

@@ -27,7 +27,7 @@ const MenuEntry kInteractiveMenus[] = {
     {ID_OPEN, "Open\tCtrl-O", "Open an existing data file", true},
     {ID_SAVE, "Save\tCtrl-S", "Save the current data file", true},
     {ID_SAVE_AS, "Save As...\tCtrl-Shift-S", "Save the current data file to a new location", true},
-    {ID_EXIT, "Exit", "Exit the application", true},
+    {ID_EXIT, "Exit\tCtrl+Q", "Exit the application", true},
     {ID_RUN, "Run\tF5", "Run Rivo", true},
     {ID_RESULTS, "Results\tF6", "View the model results", false},
     {ID_EXECUTION_OPTIONS, "Execution Options", "View/modify application options", true},
@@ -134,11 +134,11 @@ TEST_F(MainFrameTest, EveryMenuAndItemHasItsOwnMnemonic)
     ExpectDistinctMnemonics(frame_->GetMenuBar());
 }
 
-TEST_F(MainFrameTest, FixedSizeWindowWithStatusBarAndBook)
+TEST_F(MainFrameTest, ResizableWindowWithStatusBarAndBook)
 {
     OpenMainWindow();
-    EXPECT_FALSE(frame_->HasFlag(wxRESIZE_BORDER));
-    EXPECT_FALSE(frame_->HasFlag(wxMAXIMIZE_BOX));
+    EXPECT_TRUE(frame_->HasFlag(wxRESIZE_BORDER));
+    EXPECT_TRUE(frame_->HasFlag(wxMAXIMIZE_BOX));
     EXPECT_TRUE(frame_->HasFlag(wxMINIMIZE_BOX));
     EXPECT_GE(frame_->GetSize().x, 565);
     EXPECT_GE(frame_->GetSize().y, 550);

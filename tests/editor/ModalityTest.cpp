@@ -29,7 +29,7 @@ TEST_F(ModalityTest, ThePageListTakesNoClicksWhileTheResultsFormIsOpen)
     OpenMainWindow();
     const wxString project = CopyProject("creek.st1");
     WriteTextFile(files_.file("creek.ac2"), kDyeResultsText);
-    ASSERT_TRUE(frame_->OpenProject(project, false, false));
+    ASSERT_TRUE(frame_->Files().OpenProject(project, false, false));
     wxModelBook* book = frame_->Book();
     wxListView* pageList = book->GetListView();
     ASSERT_EQ(book->GetSelection(), 0);

@@ -21,12 +21,22 @@ protected:
         }
     }
 
+    // The file names of the entries; each label is "&<number> <name>", numbered from 1 in
+    // menu order, so that the number's key opens the entry.
     std::vector<wxString> MenuLabels() const
     {
         std::vector<wxString> labels;
-        for (int id = ID_RECENT_FIRST; id <= ID_RECENT_LAST; ++id)
-            if (wxMenuItem* item = frame_->GetMenuBar()->FindItem(id))
-                labels.push_back(item->GetItemLabelText());
+        for (int id = ID_RECENT_FIRST; id <= ID_RECENT_LAST; ++id) {
+            wxMenuItem* item = frame_->GetMenuBar()->FindItem(id);
+            if (!item)
+                continue;
+            const wxString number = wxString::Format("%i", static_cast<int>(labels.size()) + 1);
+            const wxString mnemonic = number.Left(number.length() - 1) + "&" + number.Right(1) + " ";
+            EXPECT_TRUE(item->GetItemLabel().StartsWith(mnemonic)) << item->GetItemLabel();
+            labels.push_back(item->GetItemLabel().Mid(mnemonic.length()));
+        }
+        for (wxString& label : labels)
+            label.Replace("&&", "&");
         return labels;
     }
 };

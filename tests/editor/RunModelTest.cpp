@@ -138,7 +138,7 @@ TEST_F(RunModelTest, InvalidProjectIsNotRun)
 {
     MessageSeen seen;
     bool succeeded = true;
-    wxTEST_DIALOG(succeeded = frame_->ModelRun().RunModel(), AnswerMessage(wxOK, &seen));
+    wxTEST_DIALOG(succeeded = frame_->ModelRun().RunModel(), CloseProblems(&seen));
     EXPECT_FALSE(succeeded);
     EXPECT_EQ(seen.Caption, "Invalid Input Parameter");
     EXPECT_EQ(seen.Message,

@@ -22,7 +22,7 @@ ProcessResult Xdotool(const std::vector<std::string>& args)
 
 bool XdotoolSucceeds(const std::vector<std::string>& args) { return Xdotool(args).exitCode == 0; }
 
-// Starts the program and waits until its window "Rivo" is visible; returns the window id, or an
+// Starts the program and waits until its window "Rivo - <project>" is visible; returns the window id, or an
 // empty string after reporting why there is none.
 std::string StartWithWindow(const ModelProgram& program, const std::string& project,
                             std::unique_ptr<ChildProcess>& child)
@@ -31,7 +31,7 @@ std::string StartWithWindow(const ModelProgram& program, const std::string& proj
     const std::string pid = std::to_string(child->Pid());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (child->Running() && std::chrono::steady_clock::now() < deadline) {
-        const ProcessResult found = Xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Rivo$"});
+        const ProcessResult found = Xdotool({"search", "--onlyvisible", "--pid", pid, "--name", "^Rivo - long-run.st1$"});
         if (found.exitCode == 0 && !found.out.empty())
             return found.out.substr(0, found.out.find('\n'));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -428,4 +428,33 @@ TEST(ValidationMessage, InteractiveWithoutHookGoesToTheErrorLog)
     EXPECT_EQ(project.ErrorMessage, "");
 }
 
+// Every problem at once, each with the constituent it belongs to, so that the editor can show
+// the user the entry to put right; the first stays the one a run reports.
+TEST(ValidationProblems, ListsEveryProblemWithItsConstituent)
+{
+    ModelData project;
+    MakePassing(project);
+    project.SedimentPorosity = 2;
+    project.Constituents.push_back(Benzene());
+    project.Constituents.back()->ConstituentName = "Toluene";
+    project.Constituents.back()->DecayRateInSedimentDissolved = -1;
+    project.Constituents.back()->ConstituentFlux = {{100, 2}};
+    project.SolidsBalanceType = 1;
+    project.SolidsFlux = {{10, 5}};
+
+    const std::vector<ValidationProblem> problems = project.LocatedValidationProblems(true, false);
+    std::vector<std::pair<wxString, int>> seen;
+    for (const ValidationProblem& problem : problems)
+        seen.emplace_back(problem.Message, problem.Constituent);
+    const int toluene = static_cast<int>(project.Constituents.size()) - 1;
+    EXPECT_EQ(seen, (std::vector<std::pair<wxString, int>>{{kPorosity, -1},
+                                                            {kLoadingAtZero, toluene},
+                                                            {kRates, toluene},
+                                                            {kSolidsAtZero, -1}}));
+    EXPECT_EQ(project.ValidationProblems(true, false),
+              (std::vector<wxString>{kPorosity, kLoadingAtZero, kRates, kSolidsAtZero}));
+    EXPECT_FALSE(project.ValidateInput(false, false));
+    EXPECT_EQ(project.ErrorMessage, kPorosity);
+}
+
 }  // namespace
