@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 #include "editor/Identifiers.h"
+#include "editor/LongChoice.h"
 #include "editor/wxModelBook.h"
 #include "settings/wxSchemesDialog.h"
 #include "tests/editor/EditorFixture.h"
@@ -76,12 +77,23 @@ TEST_P(NameTakenTest, IsRefusedAndChangesNothing)
     frame_->RebuildBook();
     frame_->Book()->SetSelection(static_cast<size_t>(c.Page));
     wxWindow* page = frame_->Book()->GetPage(static_cast<size_t>(c.Page));
-    auto* list = FindChild<wxChoice>(page, c.Page == 1 ? 10060 : ID_CONSTITUENTS);
+    // The locations' list is a long drop-down of its own, the constituents' a plain choice.
+    wxItemContainer* list = nullptr;
+    wxWindow* listWindow = nullptr;
+    if (c.Page == 1) {
+        auto* locations = FindChild<LongChoice>(page, 10060);
+        list = locations;
+        listWindow = locations;
+    } else {
+        auto* constituents = FindChild<wxChoice>(page, ID_CONSTITUENTS);
+        list = constituents;
+        listWindow = constituents;
+    }
     list->SetSelection(1);
-    wxCommandEvent chosen(wxEVT_CHOICE, list->GetId());
+    wxCommandEvent chosen(c.Page == 1 ? wxEVT_COMBOBOX : wxEVT_CHOICE, listWindow->GetId());
     chosen.SetInt(1);
-    chosen.SetEventObject(list);
-    list->ProcessWindowEvent(chosen);
+    chosen.SetEventObject(listWindow);
+    listWindow->ProcessWindowEvent(chosen);
     const wxArrayString before = list->GetStrings();
 
     ChooseMenuItem(page, c.MenuItem);

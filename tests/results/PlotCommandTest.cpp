@@ -43,7 +43,7 @@ TEST_F(PlotCommandTest, SingleImagesInEachFormat)
     const std::string text = ReadTextFile(svg);
     EXPECT_NE(text.find("<svg"), std::string::npos);
     EXPECT_NE(text.find("Creek's \"mouth\""), std::string::npos);
-    EXPECT_NE(text.find("Distance = 250.000000 m"), std::string::npos);
+    EXPECT_NE(text.find("Distance = 250 m"), std::string::npos);
     run = Plot({"--at-time", "2", "--format", "pdf", "--out", pdf, "--basis", "dissolved"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string document = ReadTextFile(pdf);
