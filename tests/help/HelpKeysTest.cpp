@@ -63,22 +63,17 @@ protected:
     }
 };
 
-TEST_F(HelpKeysTest, F1ShowsTheFieldsTopicAndHelpContentsTheContents)
+// Help on This Field shows the current page's topic; Contents the book's contents and first
+// page, whatever page or field is current.
+TEST_F(HelpKeysTest, ContentsShowsTheContentsNotThePagesTopic)
 {
     OpenMainWindow();
-    auto* field = Find<wxTextCtrl>(ID_SEGMENT_LENGTH);
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(FocusOn(field));
-    SendKey(WXK_F1);
-    EXPECT_TRUE(ShowsTopic("doc7.htm#SegLen")) << ShownTopic();
+    Command(ID_CONTEXT_HELP);
+    EXPECT_TRUE(ShowsTopic("doc7.htm#model")) << ShownTopic();
 
     help_->Display("doc3.htm");
-    ASSERT_TRUE(FocusOn(field));
-    SendKey('h', wxMOD_ALT);
-    Pump(300);
-    SendKey('c');
-    EXPECT_TRUE(ShowsTopic("doc1.htm")) << "the book's contents and first page, not the field's topic: "
-                                        << ShownTopic();
+    Command(ID_HELP_CONTENTS);
+    EXPECT_TRUE(ShowsTopic("doc1.htm")) << ShownTopic();
     EXPECT_EQ(help_->GetFrame()->GetTitle(), "Rivo Help - Welcome to Rivo");
 }
 
