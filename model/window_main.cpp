@@ -1,11 +1,7 @@
 // rivomdl-window: the run of rivomdl behind a progress window with a Cancel button, started by
 // rivomdl when a display is named. When that display cannot be reached it runs the same way in
 // batch mode. The choice is made before the window system library is initialised.
-#include <clocale>
-#include <csignal>
-#include <cstdio>
 #include <wx/app.h>
-#include <wx/debug.h>
 
 #include "data/InfoOptions.h"
 #include "data/ProgramVersion.h"
@@ -13,30 +9,13 @@
 #include "model/DisplayCheck.h"
 #include "model/ModelApp.h"
 #include "model/ModelUsage.h"
-
-namespace {
-
-// A failed check inside the class library must never open a dialog that nobody answers: the
-// program is usually started by another one that waits for it.
-void ReportAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg)
-{
-    std::fprintf(stderr, "rivomdl: assertion \"%s\" failed in %s (%s:%d): %s\n", cond.utf8_str().data(),
-                 func.utf8_str().data(), file.utf8_str().data(), line, msg.utf8_str().data());
-}
-
-}  // namespace
+#include "model/ProcessSetup.h"
 
 int main(int argc, char** argv)
 {
     if (const auto status = AnswerInfoOption(argc, argv, {"rivomdl", kProgramVersion, kModelUsage}))
         return *status;
-    // UTF-8 file names and texts; numbers keep the C locale's decimal point.
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-    // A write beyond a file-size limit then fails like one onto a full disk, with a message, the
-    // temporary file removed and the earlier file kept, instead of ending the program silently.
-    std::signal(SIGXFSZ, SIG_IGN);
-    wxSetAssertHandler(ReportAssert);
+    PrepareModelProcess();
     if (DisplayAvailable())
         wxApp::SetInstance(new wxBrelMdlApp);
     else
