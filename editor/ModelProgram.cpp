@@ -1,8 +1,17 @@
 #include "editor/ModelProgram.h"
 
+#include <cerrno>
+#include <cstring>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/textfile.h>
-#include <wx/utils.h>
+#include <wx/timer.h>
+
+extern char** environ;
 
 wxString ModelProgramPath(const wxString& programFolder)
 {
@@ -27,19 +36,73 @@ int ModelExitCode(int status)
     }
 }
 
+namespace {
+
+constexpr int kPollMilliseconds = 50;
+
+// The environment of the editor, with the model program's own variable for the name in its
+// window's title.
+std::vector<std::string> ModelEnvironment(const wxString& projectName)
+{
+    std::vector<std::string> variables;
+    const std::string nameVariable = "RIVO_PROJECT_NAME=";
+    for (char** variable = environ; *variable; ++variable) {
+        if (!projectName.empty() && std::strncmp(*variable, nameVariable.c_str(), nameVariable.size()) == 0)
+            continue;
+        variables.emplace_back(*variable);
+    }
+    if (!projectName.empty())
+        variables.push_back(nameVariable + projectName.utf8_string());
+    return variables;
+}
+
+// Keeps the editor's windows painted until the child ends. The end is polled rather than taken
+// from the toolkit's child signal, which can be missed when other threads start processes at
+// the same moment, and then the editor would wait for ever.
+int WaitKeepingWindowsPainted(pid_t child)
+{
+    int exitStatus = -1;
+    wxGUIEventLoop loop;
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        int status = 0;
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == 0 || (ended < 0 && errno == EINTR))
+            return;
+        if (ended == child && WIFEXITED(status))
+            exitStatus = WEXITSTATUS(status);
+        poll.Stop();
+        loop.Exit();
+    });
+    poll.Start(kPollMilliseconds);
+    loop.Run();
+    return exitStatus;
+}
+
+}  // namespace
+
 int RunModelProgram(const wxString& programFolder, const wxString& runFolder, const wxString& projectPath,
                     const wxString& projectName)
 {
-    const wxString program = ModelProgramPath(programFolder);
-    const wchar_t* const argv[] = {program.wc_str(), projectPath.wc_str(), nullptr};
-    wxExecuteEnv environment;
-    environment.cwd = runFolder;
-    wxGetEnvMap(&environment.env);
-    // The model program's own variable for the name in its window's title.
-    if (!projectName.empty())
-        environment.env["RIVO_PROJECT_NAME"] = projectName;
-    return ModelExitCode(static_cast<int>(
-        wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE, nullptr, &environment)));
+    const std::string program(ModelProgramPath(programFolder).fn_str());
+    const std::string project(projectPath.fn_str());
+    const std::string folder(runFolder.fn_str());
+    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(project.c_str()), nullptr};
+    std::vector<std::string> environment = ModelEnvironment(projectName);
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t child = 0;
+    const int started = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0)
+        return kModelFailed;
+    return ModelExitCode(WaitKeepingWindowsPainted(child));
 }
 
 wxString ModelErrorText(const wxString& errorFilePath)
