@@ -4,6 +4,7 @@
 #include <wx/log.h>
 #include <wx/window.h>
 
+#include "help/HelpWindowShape.h"
 #include "help/PdfFilter.h"
 
 namespace {
@@ -38,14 +39,18 @@ wxHtmlHelpController* HelpController()
 
 void ShowHelpTopic(const wxString& anchor)
 {
-    if (wxHtmlHelpController* help = PreparedHelp())
+    if (wxHtmlHelpController* help = PreparedHelp()) {
         help->Display(anchor);
+        FinishHelpWindow(*help);
+    }
 }
 
 void ShowHelpContents()
 {
-    if (wxHtmlHelpController* help = PreparedHelp())
+    if (wxHtmlHelpController* help = PreparedHelp()) {
         help->DisplayContents();
+        FinishHelpWindow(*help);
+    }
 }
 
 // The key goes to the dialog first (a char hook), whichever of its controls has the focus.

@@ -7,5 +7,6 @@
 void SizeAtLeast(wxDialog* dialog, const wxSize& usual)
 {
     const wxSize needed = dialog->ClientToWindowSize(dialog->GetSizer()->GetMinSize());
+    dialog->SetMinSize(needed);
     dialog->SetSize(wxSize(std::max(usual.x, needed.x), std::max(usual.y, needed.y)));
 }

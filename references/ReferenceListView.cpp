@@ -1,5 +1,7 @@
 #include "references/ReferenceListView.h"
 
+#include <algorithm>
+
 namespace {
 
 struct ColumnInfo {
@@ -26,6 +28,19 @@ ReferenceListView::ReferenceListView(wxWindow* parent, const wxSize& size, int c
     for (int column = 0; column < columns_; ++column)
         AppendColumn(kColumns[column].title, wxLIST_FORMAT_LEFT, kColumns[column].width);
     Bind(wxEVT_LIST_COL_CLICK, &ReferenceListView::OnColumnClick, this);
+    Bind(wxEVT_SIZE, &ReferenceListView::OnSize, this);
+}
+
+// A wider list gives its room to the full references, the longest texts it shows.
+void ReferenceListView::OnSize(wxSizeEvent& event)
+{
+    int others = 0;
+    for (int column = 0; column < columns_; ++column)
+        if (column != kLongColumn)
+            others += GetColumnWidth(column);
+    const int room = GetClientSize().x - others;
+    SetColumnWidth(kLongColumn, std::max(kColumns[kLongColumn].width, room));
+    event.Skip();
 }
 
 void ReferenceListView::ShowRows(std::vector<ReferenceRow> rows)

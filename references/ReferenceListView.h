@@ -23,6 +23,7 @@ public:
 private:
     void Fill();
     void OnColumnClick(wxListEvent& event);
+    void OnSize(wxSizeEvent& event);
 
     int columns_;
     ReferenceSortState& sortState_;

@@ -15,16 +15,18 @@
 wxEditReferenceDialog::wxEditReferenceDialog(wxWindow* parent, ReferenceList& references,
                                              const wxString& fieldName,
                                              const wxString& constituentName)
-    : wxDialog(parent, 10020, "ZUD Reference", wxDefaultPosition, wxDefaultSize, wxCAPTION),
+    : wxDialog(parent, 10020, "ZUD Reference", wxDefaultPosition, wxDefaultSize, kResizableDialog),
       references_(references),
       fieldName_(fieldName),
       constituentName_(constituentName)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     wxStaticBoxSizer* group = AddGroup(sizer, "Parameter", 0);
-    AddBox(group, new wxTextCtrl(group->GetStaticBox(), wxID_ANY, fieldName, wxDefaultPosition,
-                                 wxDefaultSize, wxTE_READONLY),
-           "Specifies the parameter for which the reference is being edited.");
+    wxTextCtrl* parameter = AddBox(group, new wxTextCtrl(group->GetStaticBox(), wxID_ANY, fieldName,
+                                                         wxDefaultPosition, wxDefaultSize, wxTE_READONLY),
+                                   "Specifies the parameter for which the reference is being edited.");
+    // Wide enough for the longest field names ("Suspended Solids Concentration at Point of Entry").
+    parameter->SetMinSize(wxSize(parameter->GetTextExtent(fieldName + "MM").x, -1));
     group = AddGroup(sizer, "Constituent/Usage Location", 0);
     AddBox(group, new wxTextCtrl(group->GetStaticBox(), wxID_ANY, constituentName,
                                  wxDefaultPosition, wxDefaultSize, wxTE_READONLY),

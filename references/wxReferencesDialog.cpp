@@ -25,7 +25,7 @@ bool InUse(const ReferenceList& references, int id)
 }  // namespace
 
 wxReferencesDialog::wxReferencesDialog(wxWindow* parent, ReferenceList& references, bool framework)
-    : wxDialog(parent, 10020, "ZUD References", wxDefaultPosition, wxDefaultSize, wxCAPTION),
+    : wxDialog(parent, 10020, "ZUD References", wxDefaultPosition, wxDefaultSize, kResizableDialog),
       references_(references)
 {
     list_ = new ReferenceListView(this, wxSize(550, 250), kConstituentColumn + 1, SortState());

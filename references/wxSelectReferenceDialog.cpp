@@ -11,7 +11,7 @@
 #include "references/ReferenceListView.h"
 
 wxSelectReferenceDialog::wxSelectReferenceDialog(wxWindow* parent, const ReferenceList& references)
-    : wxDialog(parent, wxID_ANY, "ZUD References", wxDefaultPosition, wxDefaultSize, wxCAPTION)
+    : wxDialog(parent, wxID_ANY, "ZUD References", wxDefaultPosition, wxDefaultSize, kResizableDialog)
 {
     list_ = new ReferenceListView(this, wxSize(350, 250), kFieldColumn, SortState());
     list_->ShowRows(ReferenceRowsOnly(references));

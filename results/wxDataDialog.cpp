@@ -9,9 +9,11 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/settings.h>
 
 #include "results/PreviewWindow.h"
 #include "results/ResultsGridTable.h"
+#include "results/ScreenRoom.h"
 #include "results/TableSaving.h"
 #include "results/core/ResultsTable.h"
 #include "results/wxDataPrintout.h"
@@ -20,6 +22,18 @@ namespace {
 
 enum { ID_SAVE_DATA = wxID_HIGHEST + 1, ID_PRINT_DATA };
 const char* const kSizeName = "TabularResults";
+
+// Until the user has chosen a size, the window shows as much of the table as three quarters of
+// the screen hold: a large screen is not left showing a few columns of a long table.
+wxSize RoomForTable(const wxGrid* grid, const wxSize& fitted, const wxRect& area)
+{
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
+    const wxSize table(grid->GetRowLabelSize() + grid->GetNumberCols() * grid->GetDefaultColSize() + scrollBar,
+                       grid->GetColLabelSize() + grid->GetNumberRows() * grid->GetDefaultRowSize() + scrollBar);
+    wxSize wanted = fitted + table - grid->GetSize();
+    wanted.DecTo(wxSize(area.width * 3 / 4, area.height * 3 / 4));
+    return wanted;
+}
 
 }  // namespace
 
@@ -38,15 +52,17 @@ wxDataDialog::wxDataDialog(wxWindow* parent, std::unique_ptr<ResultsTable> table
     // Escape and the close box do what Close does.
     SetEscapeId(wxID_CLOSE);
     printData_.SetOrientation(wxLANDSCAPE);
-    if (hooks_.RememberedSize) {
-        const wxSize kept = hooks_.RememberedSize(kSizeName);
-        if (kept != wxDefaultSize) {
-            wxSize size = GetSize();
-            size.IncTo(kept);
-            SetSize(size);
-            Centre();
-        }
-    }
+    const wxSize kept = hooks_.RememberedSize ? hooks_.RememberedSize(kSizeName) : wxDefaultSize;
+    wxSize size = GetSize();
+    size.IncTo(kept != wxDefaultSize ? kept : RoomForTable(grid_, GetSize(), WorkAreaOf(this)));
+    SetSize(size);
+    // Over its parent where it fits there, else in the middle of the screen, not pushed to a corner.
+    const wxRect area = WorkAreaOf(this);
+    if (GetParent() && area.Contains(GetRect().CentreIn(GetParent()->GetScreenRect())))
+        Centre();
+    else
+        CentreOnScreen();
+    MoveIntoArea(this, area);
 }
 
 wxDataDialog::~wxDataDialog()

@@ -16,6 +16,7 @@
 #include "results/PlotGenerator.h"
 #include "results/ResultsFormControls.h"
 #include "results/ResultsLoading.h"
+#include "results/ScreenRoom.h"
 #include "results/core/ResultsSelection.h"
 #include "results/core/ResultsTable.h"
 #include "results/wxBalanceDialog.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr int kResultsFormId = 10150;
 const char* const kSuspendedSolids = kSuspendedSolidsName;
 const char* const kFormSizeName = "ResultsForm";
+// About three rows of times: the list still scrolls usefully on a screen too short for more.
+constexpr int kShortestList = 64;
 
 wxChoice* NewChoice(wxWindow* parent, std::initializer_list<const char*> entries)
 {
@@ -279,6 +282,8 @@ void wxResults::RefitAndCentre()
     GetSizer()->Layout();
     GetSizer()->SetSizeHints(this);
     Fit();
+    const wxRect area = WorkAreaOf(this);
+    ShrinkIntoArea(this, controls_->List, kShortestList, area);
     if (chosenSize_ != wxDefaultSize) {
         wxSize size = GetSize();
         size.IncTo(chosenSize_);
@@ -286,6 +291,7 @@ void wxResults::RefitAndCentre()
     }
     fittedSize_ = GetSize();
     Centre(wxBOTH);
+    MoveIntoArea(this, area);
 }
 
 void wxResults::OnAction()

@@ -63,7 +63,7 @@ wxSchemesDialog::wxSchemesDialog(wxWindow* parent, Mode mode, ModelData& project
     : wxDialog(parent, wxID_ANY,
                mode == Mode::Defaults ? "Default Numerical Solution Settings"
                                       : "Project Numerical Solution Settings",
-               wxDefaultPosition, wxDefaultSize, wxCAPTION),
+               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       mode_(mode),
       project_(project),
       store_(store),
