@@ -57,6 +57,8 @@ struct DialogCase {
     std::function<wxWindow*(wxDialog* dialog)> Roomy;
 };
 
+void PrintTo(const DialogCase& c, std::ostream* out) { *out << c.Name; }
+
 wxWindow* TheList(wxDialog* dialog)
 {
     const auto lists = All<wxListCtrl>(dialog);
