@@ -10,7 +10,7 @@
 #include "references/ReferenceListView.h"
 #include "references/wxEditReferenceDialog.h"
 #include "references/wxReferencesDialog.h"
-#include "tests/editor/EditorFixture.h"
+#include "tests/editor/PageFixture.h"
 #include "tests/support/DialogDriving.h"
 
 namespace {
@@ -29,7 +29,7 @@ void PrintTo(const PageField& field, std::ostream* out)
     *out << field.name;
 }
 
-class ReferenceCommandsTest : public EditorFixture,
+class ReferenceCommandsTest : public PageFixture,
                               public testing::WithParamInterface<PageField> {
 protected:
     // Gives the field's value box the focus, as a click would, and waits until it is current.
@@ -46,14 +46,15 @@ protected:
     // The main window with the field's constituent, if it has one.
     void OpenWindowFor(const PageField& field)
     {
-        OpenMainWindow();
-        if (*field.constituent == '\0')
+        if (*field.constituent == '\0') {
+            Open();
             return;
-        auto constituent = std::make_unique<Constituent>();
-        constituent->ConstituentName = field.constituent;
-        state_->Project().Constituents.push_back(std::move(constituent));
-        frame_->RebuildBook();
-        state_->SetModified(false);
+        }
+        Open([&](ModelData& project) {
+            auto constituent = std::make_unique<Constituent>();
+            constituent->ConstituentName = field.constituent;
+            project.Constituents.push_back(std::move(constituent));
+        });
     }
 
     wxString LabelText(const PageField& field) const
