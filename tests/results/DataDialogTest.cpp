@@ -147,63 +147,70 @@ TEST(DataDialogTest, ABareNameAsksBeforeReplacingTheFileItCompletesTo)
     EXPECT_FALSE(FileExists(folder.file("table")));
 }
 
+// The dialog on a table of 600 times of 1001 values each, saved into `folder_` where the test puts
+// an earlier file first.
+class LargeTableSaveTest : public testing::Test {
+protected:
+    static ResultsViewHooks SavesBy(std::shared_ptr<ScriptedSaves> saves)
+    {
+        ResultsViewHooks hooks;
+        hooks.Chooser = std::move(saves);
+        return hooks;
+    }
+
+    TempDir folder_;
+    const std::unique_ptr<ModelData> project_ = MakeWideProject(600, 1001);
+    const std::shared_ptr<ScriptedSaves> saves_ = std::make_shared<ScriptedSaves>();
+    wxDataDialog dialog_{nullptr,
+                         std::make_unique<ResultsTable>(*project_, ValueSelection{}, "mg/L"),
+                         SavesBy(saves_)};
+};
+
 // A large table is saved with a progress window whose Cancel, pressed midway, leaves the file
 // that was there byte for byte and nothing beside it; saved to the end it is the whole table.
-TEST(DataDialogTest, CancellingALargeSaveKeepsTheEarlierFileAsItWas)
+TEST_F(LargeTableSaveTest, CancellingALargeSaveKeepsTheEarlierFileAsItWas)
 {
-    TempDir folder;
-    const auto project = MakeWideProject(600, 1001);
-    auto saves = std::make_shared<ScriptedSaves>();
-    ResultsViewHooks hooks;
-    hooks.Chooser = saves;
-    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), hooks);
     const std::string earlier = "time,distance\r\nan earlier table\r\n";
-    WriteTextFile(folder.file("table.csv"), earlier);
+    WriteTextFile(folder_.file("table.csv"), earlier);
 
     {
         CancelProgressAt cancel("Saving data file...", 150);
-        saves->Answer(wxString::FromUTF8(folder.file("table.csv")));
+        saves_->Answer(wxString::FromUTF8(folder_.file("table.csv")));
         CollectedErrors errors;
-        EXPECT_FALSE(dialog.SaveData());
+        EXPECT_FALSE(dialog_.SaveData());
         ASSERT_GE(cancel.PressedAt, 150);
         EXPECT_LT(cancel.PressedAt, cancel.Range) << "pressed only at the end";
         EXPECT_TRUE(errors.Messages.empty()) << "a cancel is no error";
     }
-    EXPECT_EQ(ReadTextFile(folder.file("table.csv")), earlier);
-    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"table.csv"});
+    EXPECT_EQ(ReadTextFile(folder_.file("table.csv")), earlier);
+    EXPECT_EQ(FileNames(folder_.path()), std::vector<std::string>{"table.csv"});
 
-    saves->Answer(wxString::FromUTF8(folder.file("table.csv")));
-    ASSERT_TRUE(dialog.SaveData());
-    const auto lines = SplitLines(ReadTextFile(folder.file("table.csv")));
+    saves_->Answer(wxString::FromUTF8(folder_.file("table.csv")));
+    ASSERT_TRUE(dialog_.SaveData());
+    const auto lines = SplitLines(ReadTextFile(folder_.file("table.csv")));
     ASSERT_EQ(lines.size(), 4u + 600u);
     EXPECT_EQ(lines.back().rfind("1.00000E+000,2.50000E+000,", 0), 0u);
-    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"table.csv"});
+    EXPECT_EQ(FileNames(folder_.path()), std::vector<std::string>{"table.csv"});
 }
 
 // A disk that fills up (here a file-size limit) midway: a message naming the file and the
 // reason, the earlier file unchanged and no partial file left.
-TEST(DataDialogTest, AFullDiskMidwayKeepsTheEarlierFileAndSaysWhy)
+TEST_F(LargeTableSaveTest, AFullDiskMidwayKeepsTheEarlierFileAndSaysWhy)
 {
-    TempDir folder;
-    const auto project = MakeWideProject(600, 1001);
-    auto saves = std::make_shared<ScriptedSaves>();
-    ResultsViewHooks hooks;
-    hooks.Chooser = saves;
-    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), hooks);
     const std::string earlier = "an earlier table\r\n";
-    WriteTextFile(folder.file("table.csv"), earlier);
+    WriteTextFile(folder_.file("table.csv"), earlier);
 
     CollectedErrors errors;
-    saves->Answer(wxString::FromUTF8(folder.file("table.csv")));
+    saves_->Answer(wxString::FromUTF8(folder_.file("table.csv")));
     {
         FileSizeLimit limit(1 << 20);
-        EXPECT_FALSE(dialog.SaveData());
+        EXPECT_FALSE(dialog_.SaveData());
     }
     ASSERT_EQ(errors.Messages.size(), 1u);
     EXPECT_EQ(errors.Messages[0],
-              "The table could not be saved: " + folder.file("table.csv") + ": " + std::strerror(EFBIG));
-    EXPECT_EQ(ReadTextFile(folder.file("table.csv")), earlier);
-    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"table.csv"});
+              "The table could not be saved: " + folder_.file("table.csv") + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(ReadTextFile(folder_.file("table.csv")), earlier);
+    EXPECT_EQ(FileNames(folder_.path()), std::vector<std::string>{"table.csv"});
 }
 
 TEST(DataDialogTest, PrintoutPagesFollowTheTableSize)
