@@ -1,12 +1,9 @@
 #include "editor/DialogCommands.h"
 
-#include <wx/stattext.h>
-
 #include "data/ProgramFolder.h"
 #include "editor/ContextHelp.h"
 #include "data/ProgramVersion.h"
 #include "editor/EditorState.h"
-#include "editor/FieldRow.h"
 #include "editor/MainWindow.h"
 #include "editor/wxModelBook.h"
 #include "help/HelpTopics.h"
@@ -18,16 +15,6 @@
 DialogCommands::DialogCommands(EditorState& state, MainWindow& window)
     : state_(state), window_(window), parent_(&window.Window())
 {
-}
-
-void DialogCommands::RefreshReferenceLabels()
-{
-    const CurrentField& field = state_.Field();
-    if (field.ReferenceLabel)
-        field.ReferenceLabel->SetLabel(ReferenceLabelText(
-            state_.References().ReferenceIdForField(field.Label, field.ConstituentName)));
-    if (wxModelBook* book = window_.Book())
-        book->RefreshReferenceLabels();
 }
 
 void DialogCommands::ViewReferences()
@@ -48,7 +35,7 @@ void DialogCommands::EditReference()
         return;
     if (dialog.ChangedReferences())
         state_.SetModified(true);
-    RefreshReferenceLabels();
+    state_.ReferenceLinksChanged();
 }
 
 void DialogCommands::EditNumericalSettings(bool projectMode)

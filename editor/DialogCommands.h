@@ -22,8 +22,6 @@ public:
     void ShowContextHelp();
 
 private:
-    void RefreshReferenceLabels();
-
     EditorState& state_;
     MainWindow& window_;
     wxWindow* const parent_;  // the main window, as the parent of dialogs

@@ -1,10 +1,8 @@
 #include "editor/EditorState.h"
 
 #include <algorithm>
-#include <wx/html/helpctrl.h>
 
 #include "data/ProgramFolder.h"
-#include "help/HelpTopics.h"
 
 EditorState::EditorState(const wxString& programFolder, StartMode mode,
                          const FrameworkArguments& framework)
@@ -14,13 +12,6 @@ EditorState::EditorState(const wxString& programFolder, StartMode mode,
       mode_(mode),
       framework_(framework)
 {
-}
-
-// The registered help window goes with the state that owns it.
-EditorState::~EditorState()
-{
-    if (HelpController() == help_.get())
-        SetHelpController(nullptr);
 }
 
 std::unique_ptr<ModelData> EditorState::EmptyProject()
@@ -70,22 +61,20 @@ wxString EditorState::WindowTitle() const
     return wxString::Format("%s - %s%s", kAppName, file, modified_ ? "*" : "");
 }
 
-void EditorState::SetCurrentField(const wxString& label, wxStaticText* referenceLabel,
-                                  const wxString& constituentName)
+void EditorState::SetCurrentField(const wxString& label, const wxString& constituentName)
 {
-    field_ = CurrentField{label, referenceLabel, constituentName};
+    field_ = CurrentField{label, constituentName};
     Notify(&EditorStateListener::CurrentFieldChanged);
+}
+
+void EditorState::ReferenceLinksChanged()
+{
+    Notify(&EditorStateListener::ReferenceLinksChanged);
 }
 
 wxString EditorState::RunFolder() const
 {
     return WritableFolderOf(programFolder_);
-}
-
-void EditorState::SetHelp(std::unique_ptr<wxHtmlHelpController> help)
-{
-    help_ = std::move(help);
-    SetHelpController(help_.get());
 }
 
 void EditorState::AddListener(EditorStateListener& listener)

@@ -11,14 +11,11 @@
 #include "editor/EditorStateListener.h"
 #include "editor/Settings.h"
 
-class wxHtmlHelpController;
-class wxStaticText;
-
-// The input field that last received the focus: its reference field name (also the help key),
-// the label showing its reference number, and its constituent (empty for project-wide fields).
+// The input field that last received the focus: its reference field name (also the help key) and
+// its constituent or usage location (empty for project-wide fields). The page that shows the
+// field finds its reference label by these names.
 struct CurrentField {
     wxString Label;
-    wxStaticText* ReferenceLabel = nullptr;
     wxString ConstituentName;
 };
 
@@ -39,7 +36,6 @@ class EditorState {
 public:
     EditorState(const wxString& programFolder, StartMode mode = StartMode::Interactive,
                 const FrameworkArguments& framework = {});
-    ~EditorState();
     EditorState(const EditorState&) = delete;
     EditorState& operator=(const EditorState&) = delete;
 
@@ -68,8 +64,10 @@ public:
 
     const CurrentField& Field() const { return field_; }
     // Remembers the focused field; Add/Edit reference is enabled exactly when it has a name.
-    void SetCurrentField(const wxString& label, wxStaticText* referenceLabel,
-                         const wxString& constituentName);
+    void SetCurrentField(const wxString& label, const wxString& constituentName);
+    void ClearCurrentField() { SetCurrentField(wxString(), wxString()); }
+    // References were linked to fields or unlinked: the labels showing them follow.
+    void ReferenceLinksChanged();
 
     ExecutionOptions& Options() { return options_; }
     int DefaultSolidsBalanceType() const { return defaultSolidsBalanceType_; }
@@ -87,9 +85,6 @@ public:
     // A listener stays registered until it removes itself, which it does before it goes.
     void AddListener(EditorStateListener& listener);
     void RemoveListener(EditorStateListener& listener);
-
-    wxHtmlHelpController* Help() const { return help_.get(); }
-    void SetHelp(std::unique_ptr<wxHtmlHelpController> help);
 
 private:
     void Notify(void (EditorStateListener::*change)());
@@ -109,5 +104,4 @@ private:
     StartMode mode_;
     FrameworkArguments framework_;
     std::vector<EditorStateListener*> listeners_;
-    std::unique_ptr<wxHtmlHelpController> help_;
 };

@@ -14,6 +14,8 @@ public:
     virtual void ModifiedChanged() {}
     // Another field, or none, has the focus.
     virtual void CurrentFieldChanged() {}
+    // References were linked to fields or unlinked.
+    virtual void ReferenceLinksChanged() {}
 
 protected:
     ~EditorStateListener() = default;

@@ -17,6 +17,7 @@
 #include "editor/SingleInstance.h"
 #include "editor/wxMainFrame.h"
 #include "framework/FrameworkLink.h"
+#include "help/HelpTopics.h"
 #include "results/wxResults.h"
 
 namespace {
@@ -145,8 +146,10 @@ void wxBrelUIApp::CreateHelp()
     if (!wxFileName::FileExists(book))
         return;
     auto help = std::make_unique<wxHtmlHelpController>();
-    if (help->AddBook(book))
-        state_->SetHelp(std::move(help));
+    if (!help->AddBook(book))
+        return;
+    help_ = std::move(help);
+    SetHelpController(help_.get());
 }
 
 // Framework modes start on the project of the framework's files; the file exists or not, the
@@ -202,6 +205,8 @@ int wxBrelUIApp::OnExit()
         WriteExecutionOptions(*settings, state_->Options());
     }
     state_.reset();
+    SetHelpController(nullptr);
+    help_.reset();
     return wxApp::OnExit();
 }
 

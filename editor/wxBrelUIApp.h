@@ -10,6 +10,7 @@
 
 class EditorState;
 class wxBrelServer;
+class wxHtmlHelpController;
 class wxMainFrame;
 class wxSingleInstanceChecker;
 
@@ -40,6 +41,8 @@ private:
     void StartServer();
 
     std::unique_ptr<EditorState> state_;
+    // The help window's controller, shared by every window through the help library.
+    std::unique_ptr<wxHtmlHelpController> help_;
     std::unique_ptr<wxSingleInstanceChecker> lock_;
     std::unique_ptr<wxBrelServer> server_;
     // The main window while it exists: a second instance's requests go there.

@@ -245,6 +245,12 @@ void wxConstituentParamPanel::RefreshReferenceLabels()
     casIdReference_->SetLabel(ReferenceLabelText(id));
 }
 
+wxStaticText* wxConstituentParamPanel::ReferenceLabelOf(const wxString& fieldName) const
+{
+    return fieldName == ReferenceLabel::CasId ? casIdReference_
+                                              : wxInputPage::ReferenceLabelOf(fieldName);
+}
+
 void wxConstituentParamPanel::Retarget(Constituent* c)
 {
     for (size_t i = 0; i < rows_.size(); ++i) {
@@ -302,7 +308,7 @@ bool wxConstituentParamPanel::SetCurrentOtherField(const wxWindow* focused)
 {
     if (focused != casId_)
         return false;
-    state_.SetCurrentField(ReferenceLabel::CasId, casIdReference_, ConstituentName());
+    state_.SetCurrentField(ReferenceLabel::CasId, ConstituentName());
     return true;
 }
 

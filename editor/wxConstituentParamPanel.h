@@ -21,6 +21,7 @@ public:
 
     void LoadFromProject() override;
     void RefreshReferenceLabels() override;
+    wxStaticText* ReferenceLabelOf(const wxString& fieldName) const override;
     // Shows constituent `index` (-1: the list's selection, or the first constituent).
     void SelectConstituent(int index);
     // Shows the computed volatilization and mass transfer rates of the selected constituent

@@ -39,6 +39,14 @@ void wxInputPage::RefreshReferenceLabels()
         field->ShowReference(state_.References(), ReferenceKey(*field));
 }
 
+wxStaticText* wxInputPage::ReferenceLabelOf(const wxString& fieldName) const
+{
+    for (const auto& field : fields_)
+        if (field->Spec().RefName == fieldName)
+            return field->ReferenceLabel();
+    return nullptr;
+}
+
 wxArrayString wxInputPage::FieldsNotStoredAsShown() const
 {
     wxArrayString names;
@@ -139,8 +147,8 @@ void wxInputPage::OnChildFocus(wxChildFocusEvent& event)
     }
     FieldRow* field = focused ? FindField(focused->GetId(), false) : nullptr;
     if (field && focused == field->ValueBox())
-        state_.SetCurrentField(field->Spec().RefName, field->ReferenceLabel(), ReferenceKey(*field));
+        state_.SetCurrentField(field->Spec().RefName, ReferenceKey(*field));
     else
-        state_.SetCurrentField(wxString(), nullptr, wxString());
+        state_.ClearCurrentField();
     event.Skip();
 }

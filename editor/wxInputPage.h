@@ -10,6 +10,7 @@ class EditorState;
 class wxFlexGridSizer;
 class wxGridBagSizer;
 class wxSizer;
+class wxStaticText;
 
 // What every input page of the model book shares: it edits the project in place through its
 // field rows, marks the project modified on every edit, and tells the application which field
@@ -22,6 +23,9 @@ public:
     virtual void LoadFromProject();
     // Rewrites the "Ref: <n>" labels after references were linked, unlinked or deleted.
     virtual void RefreshReferenceLabels();
+    // The label beside the field named `fieldName` (its reference field name); null when the
+    // page has no such field.
+    virtual wxStaticText* ReferenceLabelOf(const wxString& fieldName) const;
     // The fields whose box shows another number than the project holds, by their names.
     virtual wxArrayString FieldsNotStoredAsShown() const;
 

@@ -2,7 +2,6 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/html/helpctrl.h>
 #include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -111,7 +110,7 @@ void wxMainFrame::BindCommands()
 
 void wxMainFrame::RebuildBook()
 {
-    state_.SetCurrentField(wxString(), nullptr, wxString());
+    state_.ClearCurrentField();
     panel_->DestroyChildren();
     book_ = new wxModelBook(panel_, ID_MODEL_BOOK, state_);
     panelSizer_->Add(book_, wxSizerFlags(1).Expand());
@@ -191,9 +190,7 @@ void wxMainFrame::OnClose(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    if (wxHtmlHelpController* help = state_.Help())
-        help->Quit();
-    state_.SetHelp(nullptr);
+    CloseHelpWindow();
     Destroy();
 }
 

@@ -92,6 +92,19 @@ void wxModelBook::RefreshReferenceLabels()
         Page(static_cast<int>(index))->RefreshReferenceLabels();
 }
 
+void wxModelBook::ReferenceLinksChanged()
+{
+    RefreshReferenceLabels();
+}
+
+wxStaticText* wxModelBook::ReferenceLabelOf(const wxString& fieldName) const
+{
+    for (size_t index = 0; index < GetPageCount(); ++index)
+        if (wxStaticText* label = Page(static_cast<int>(index))->ReferenceLabelOf(fieldName))
+            return label;
+    return nullptr;
+}
+
 wxArrayString wxModelBook::FieldsNotStoredAsShown() const
 {
     wxArrayString names;

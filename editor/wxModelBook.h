@@ -10,6 +10,7 @@
 class EditorState;
 class wxConstituentParamPanel;
 class wxInputPage;
+class wxStaticText;
 class wxVelocityPanel;
 
 // The input pages of the project, one visible at a time beside a list of their icons. Built
@@ -23,12 +24,16 @@ public:
 
     // Rewrites the "Ref: <n>" labels of every page.
     void RefreshReferenceLabels();
+    // The label showing the reference of the field named `fieldName` (the current field's
+    // name, see CurrentField); null when no page shows such a field.
+    wxStaticText* ReferenceLabelOf(const wxString& fieldName) const;
     // "<field name>" for each field whose box shows another number than the project holds.
     wxArrayString FieldsNotStoredAsShown() const;
 
 private:
     // After every change of the project: the calculated velocity and rates follow it.
     void ModifiedChanged() override;
+    void ReferenceLinksChanged() override;
     wxInputPage* CreatePage(int index);
     wxInputPage* Page(int index) const;
     void OnConstituentsChanged(wxCommandEvent& event);

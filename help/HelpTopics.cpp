@@ -53,6 +53,12 @@ void ShowHelpContents()
     }
 }
 
+void CloseHelpWindow()
+{
+    if (g_help)
+        g_help->Quit();
+}
+
 // The key goes to the dialog first (a char hook), whichever of its controls has the focus.
 void BindHelpKey(wxWindow* window, const wxString& anchor)
 {

@@ -15,6 +15,8 @@ wxHtmlHelpController* HelpController();
 void ShowHelpTopic(const wxString& anchor);
 // Shows the book's contents in the same way.
 void ShowHelpContents();
+// Closes the help window if it is open, so that it does not outlive the main window.
+void CloseHelpWindow();
 
 // F1 pressed anywhere in `window` (a dialog, or a control of it) shows `anchor`; every other key
 // goes on to its usual handling.

@@ -1,40 +1,23 @@
 // The arrow keys in the cells of the data grids, entering a cell or editing it: real key
 // presses and clicks through the X server.
 
-#include <functional>
 #include <variant>
 #include <wx/uiaction.h>
 
 #include "data/FluxPoint.h"
 #include "editor/wxFluxPanel.h"
-#include "editor/wxModelBook.h"
 #include "editor/wxUnitGrid.h"
 #include "editor/wxVelocityPanel.h"
-#include "tests/editor/EditorFixture.h"
 #include "tests/editor/KeyTesting.h"
+#include "tests/editor/PageFixture.h"
 
 namespace {
 
 constexpr int kSedimentationPage = 3;
 constexpr int kLoadingPage = 4;
 
-class CellArrowKeysTest : public EditorFixture {
+class CellArrowKeysTest : public PageFixture {
 protected:
-    void Open(const std::function<void(ModelData&)>& prepare)
-    {
-        OpenMainWindow();
-        prepare(state_->Project());
-        frame_->RebuildBook();
-        state_->SetModified(false);
-        Pump();
-    }
-    wxModelBook* Book() const { return frame_->Book(); }
-    wxWindow* Page(int index) const { return Book()->GetPage(static_cast<size_t>(index)); }
-    void ShowPage(int index)
-    {
-        Book()->SetSelection(static_cast<size_t>(index));
-        Pump(350);  // the focus follows a page change a moment later
-    }
     wxUnitGrid* Grid(int page) const
     {
         if (page == kLoadingPage)

@@ -124,8 +124,9 @@ TEST_F(ConstituentPageTest, RenameCarriesEveryReferenceOfTheConstituent)
     auto* focusBox = Get<wxTextCtrl>(ID_DECAY_WATER_DISSOLVED);
     wxChildFocusEvent focus(focusBox);
     focusBox->ProcessWindowEvent(focus);
-    ASSERT_NE(state_->Field().ReferenceLabel, nullptr);
-    EXPECT_EQ(state_->Field().ReferenceLabel->GetLabel(), wxString::Format("Ref: %i", decay));
+    const wxStaticText* label = frame_->Book()->ReferenceLabelOf(state_->Field().Label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetLabel(), wxString::Format("Ref: %i", decay));
     EXPECT_EQ(state_->Field().ConstituentName, "Lead (II)");
     Pump();
     EXPECT_EQ(LoadingSeries()->GetString(2), "Lead (II)");

@@ -18,8 +18,8 @@
 #include "editor/wxModelBook.h"
 #include "editor/wxUnitGrid.h"
 #include "editor/wxVelocityPanel.h"
-#include "tests/editor/EditorFixture.h"
 #include "tests/editor/KeyTesting.h"
+#include "tests/editor/PageFixture.h"
 #include "tests/editor/PageTesting.h"
 
 namespace {
@@ -119,26 +119,9 @@ void PrintTo(const PageCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class KeyboardTest : public EditorFixture {
+class KeyboardTest : public PageFixture {
 protected:
-    void Open(const std::function<void(ModelData&)>& prepare = {})
-    {
-        OpenMainWindow();
-        if (prepare) {
-            prepare(state_->Project());
-            frame_->RebuildBook();
-        }
-        state_->SetModified(false);
-        Pump();
-    }
-    wxModelBook* Book() const { return frame_->Book(); }
-    wxWindow* Page(int index) const { return Book()->GetPage(static_cast<size_t>(index)); }
     wxWindow* PageList() const { return Book()->GetListView(); }
-    void ShowPage(int index)
-    {
-        Book()->SetSelection(static_cast<size_t>(index));
-        Pump(350);  // the focus follows a page change a moment later
-    }
     wxUnitGrid* LoadingGrid() const
     {
         return dynamic_cast<wxFluxPanel*>(Page(kLoadingPage))->Grid();

@@ -208,7 +208,9 @@ TEST_F(ModelPageTest, FocusedValueBoxBecomesTheCurrentField)
     wxChildFocusEvent focusWind(windBox);
     windBox->ProcessWindowEvent(focusWind);
     EXPECT_EQ(state_->Field().Label, "Wind Speed");
-    EXPECT_EQ(state_->Field().ReferenceLabel->GetId(), 10054);
+    const wxStaticText* windLabel = frame_->Book()->ReferenceLabelOf(state_->Field().Label);
+    ASSERT_NE(windLabel, nullptr);
+    EXPECT_EQ(windLabel->GetId(), 10054);
     EXPECT_TRUE(MenuEnabled(ID_EDIT_REFERENCE));
 
     auto* units = Find<wxChoice>(10026);

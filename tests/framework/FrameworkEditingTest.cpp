@@ -9,6 +9,7 @@
 #include "data/ProgramFolder.h"
 #include "editor/EditorState.h"
 #include "editor/Identifiers.h"
+#include "editor/wxModelBook.h"
 #include "framework/FrameworkLink.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/framework/FrameworkFiles.h"
@@ -79,7 +80,7 @@ TEST_F(FrameworkEditingTest, ReferenceLinksGoFromThePageToTheFrameworkFileAndBac
     wxChildFocusEvent focus(Find<wxWindow>(kWidthBox));
     Find<wxWindow>(kWidthBox)->ProcessWindowEvent(focus);
     const CurrentField field = state_->Field();
-    ASSERT_EQ(field.ReferenceLabel, Find<wxStaticText>(kWidthReference));
+    ASSERT_EQ(frame_->Book()->ReferenceLabelOf(field.Label), Find<wxStaticText>(kWidthReference));
     state_->References().AddReferenceField(2, field.Label, field.ConstituentName);
     state_->SetModified(true);
 

@@ -10,7 +10,7 @@
 #include "references/ReferenceListView.h"
 #include "references/wxEditReferenceDialog.h"
 #include "references/wxReferencesDialog.h"
-#include "tests/editor/EditorFixture.h"
+#include "tests/editor/PageFixture.h"
 #include "tests/support/DialogDriving.h"
 
 namespace {
@@ -19,11 +19,17 @@ struct PageField {
     const char* name;
     int page;
     int valueBox;
-    int referenceLabel;
+    int referenceLabel;  // wxID_ANY: a label without an identifier of its own
     const char* refName;
+    const char* constituent = "";  // the project's only constituent, when the field is one's
 };
 
-class ReferenceCommandsTest : public EditorFixture,
+void PrintTo(const PageField& field, std::ostream* out)
+{
+    *out << field.name;
+}
+
+class ReferenceCommandsTest : public PageFixture,
                               public testing::WithParamInterface<PageField> {
 protected:
     // Gives the field's value box the focus, as a click would, and waits until it is current.
@@ -37,16 +43,33 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return state_->Field().Label == field.refName; }, 5));
     }
 
+    // The main window with the field's constituent, if it has one.
+    void OpenWindowFor(const PageField& field)
+    {
+        if (*field.constituent == '\0') {
+            Open();
+            return;
+        }
+        Open([&](ModelData& project) {
+            auto constituent = std::make_unique<Constituent>();
+            constituent->ConstituentName = field.constituent;
+            project.Constituents.push_back(std::move(constituent));
+        });
+    }
+
     wxString LabelText(const PageField& field) const
     {
-        return Find<wxStaticText>(field.referenceLabel)->GetLabel();
+        const wxStaticText* label = field.referenceLabel == wxID_ANY
+                                        ? frame_->Book()->ReferenceLabelOf(field.refName)
+                                        : Find<wxStaticText>(field.referenceLabel);
+        return label ? label->GetLabel() : wxString("(no label)");
     }
 };
 
 TEST_P(ReferenceCommandsTest, AddEditLabelsTheFocusedFieldAndUnlinkClearsItAgain)
 {
     const PageField& field = GetParam();
-    OpenMainWindow();
+    OpenWindowFor(field);
     EXPECT_FALSE(MenuEnabled(ID_EDIT_REFERENCE));
     FocusField(field);
     EXPECT_TRUE(MenuEnabled(ID_EDIT_REFERENCE));
@@ -60,6 +83,7 @@ TEST_P(ReferenceCommandsTest, AddEditLabelsTheFocusedFieldAndUnlinkClearsItAgain
                   }));
     EXPECT_EQ(LabelText(field), "Ref: 1");
     EXPECT_EQ(state_->References().FindReference(1)->Short, "Smith 1990");
+    EXPECT_EQ(state_->References().ReferenceIdForField(field.refName, field.constituent), 1);
     EXPECT_TRUE(state_->IsModified());
     EXPECT_TRUE(frame_->GetTitle().EndsWith("*"));
 
@@ -77,7 +101,10 @@ TEST_P(ReferenceCommandsTest, AddEditLabelsTheFocusedFieldAndUnlinkClearsItAgain
 INSTANTIATE_TEST_SUITE_P(
     Pages, ReferenceCommandsTest,
     testing::Values(PageField{"ModelTimeStep", 0, 10025, 10029, "Time Step"},
-                    PageField{"HydraulicStreamFlow", 1, 10083, 10085, "Stream Flow"}),
+                    PageField{"HydraulicStreamFlow", 1, 10083, 10085, "Stream Flow"},
+                    PageField{"ConstituentCasId", 2, 10103, wxID_ANY, "CAS ID", "Lead"},
+                    PageField{"ConstituentDecay", 2, 10111, wxID_ANY,
+                              "Decay Rate in Water Column Dissolved", "Lead"}),
     [](const testing::TestParamInfo<PageField>& info) { return info.param.name; });
 
 using ReferenceListCommandTest = EditorFixture;

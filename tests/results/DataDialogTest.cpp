@@ -78,14 +78,28 @@ int PreviewPages(const TableContent& table, TablePages* pages)
     return count;
 }
 
-TEST(DataDialogTest, GridShowsTheTableWithoutHoldingItsCells)
+// The dialog on a project's water table; its saves are answered by `saves_`, in `folder_`.
+class DataDialogTest : public testing::Test {
+protected:
+    wxDataDialog& Open(std::unique_ptr<ModelData> project)
+    {
+        project_ = std::move(project);
+        ResultsViewHooks hooks;
+        hooks.Chooser = saves_;
+        dialog_ = std::make_unique<wxDataDialog>(
+            nullptr, std::make_unique<ResultsTable>(*project_, ValueSelection{}, "mg/L"), hooks);
+        return *dialog_;
+    }
+
+    TempDir folder_;
+    const std::shared_ptr<ScriptedSaves> saves_ = std::make_shared<ScriptedSaves>();
+    std::unique_ptr<ModelData> project_;
+    std::unique_ptr<wxDataDialog> dialog_;
+};
+
+TEST_F(DataDialogTest, GridShowsTheTableWithoutHoldingItsCells)
 {
-    const auto project = MakeViewedProject();
-    project->Results.Times = std::vector<double>(1600, 1.0);
-    auto& water = project->Results.ConstituentResults[0]->WaterSeries;
-    water.assign(1600, NodeRow(1001, 2.5));
-    project->Results.NodeCount = 1001;
-    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), {});
+    wxDataDialog& dialog = Open(MakeWideProject(1600, 1001));
     EXPECT_EQ(dialog.GetTitle(), "Rivo - Tabular Results");
     wxGrid* grid = dialog.Grid();
     EXPECT_EQ(grid->GetNumberRows(), 1600);
@@ -95,26 +109,21 @@ TEST(DataDialogTest, GridShowsTheTableWithoutHoldingItsCells)
     EXPECT_FALSE(grid->IsEditable());
 }
 
-TEST(DataDialogTest, SaveDataWritesTheCsvAndKeepsAnOldFileWhenItCannot)
+TEST_F(DataDialogTest, SaveDataWritesTheCsvAndKeepsAnOldFileWhenItCannot)
 {
-    TempDir folder;
-    const auto project = MakeViewedProject();
-    auto saves = std::make_shared<ScriptedSaves>();
-    ResultsViewHooks hooks;
-    hooks.Chooser = saves;
-    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), hooks);
+    wxDataDialog& dialog = Open(MakeViewedProject());
 
-    saves->Answer(wxString::FromUTF8(folder.file("table")));
+    saves_->Answer(wxString::FromUTF8(folder_.file("table")));
     ASSERT_TRUE(dialog.SaveData());
-    EXPECT_EQ(saves->Messages.at(0), "Select a file name for the data file:");
-    EXPECT_EQ(saves->Wildcards.at(0), "Comma Separated Values File (*.csv)|*.csv");
-    const auto lines = SplitLines(ReadTextFile(folder.file("table.csv")));
+    EXPECT_EQ(saves_->Messages.at(0), "Select a file name for the data file:");
+    EXPECT_EQ(saves_->Wildcards.at(0), "Comma Separated Values File (*.csv)|*.csv");
+    const auto lines = SplitLines(ReadTextFile(folder_.file("table.csv")));
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "Water column values for Benzene (mg/L)");
     EXPECT_EQ(lines[7], "3.00000E+000,3.00000E+000,4.00000E+000,5.00000E+000,6.00000E+000,7.00000E+000,");
 
     CollectedErrors errors;
-    saves->Answer(wxString::FromUTF8(folder.file("missing/table.csv")));
+    saves_->Answer(wxString::FromUTF8(folder_.file("missing/table.csv")));
     EXPECT_FALSE(dialog.SaveData());
     ASSERT_EQ(errors.Messages.size(), 1u);
     EXPECT_NE(errors.Messages[0].find("missing/table.csv"), std::string::npos) << errors.Messages[0];
@@ -122,91 +131,76 @@ TEST(DataDialogTest, SaveDataWritesTheCsvAndKeepsAnOldFileWhenItCannot)
 
 // The dialog asked about the name as typed; the file under the completed name is asked about
 // before it is replaced.
-TEST(DataDialogTest, ABareNameAsksBeforeReplacingTheFileItCompletesTo)
+TEST_F(DataDialogTest, ABareNameAsksBeforeReplacingTheFileItCompletesTo)
 {
-    TempDir folder;
-    const auto project = MakeViewedProject();
-    auto saves = std::make_shared<ScriptedSaves>();
-    ResultsViewHooks hooks;
-    hooks.Chooser = saves;
-    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), hooks);
-    WriteTextFile(folder.file("table.csv"), "kept\n");
+    wxDataDialog& dialog = Open(MakeViewedProject());
+    WriteTextFile(folder_.file("table.csv"), "kept\n");
 
     bool saved = true;
-    saves->Answer(wxString::FromUTF8(folder.file("table")));
+    saves_->Answer(wxString::FromUTF8(folder_.file("table")));
     wxTEST_DIALOG(saved = dialog.SaveData(),
                   wxExpectModal<wxMessageDialog>(wxID_NO).Describe("replace table.csv? No"));
     EXPECT_FALSE(saved);
-    EXPECT_EQ(ReadTextFile(folder.file("table.csv")), "kept\n");
+    EXPECT_EQ(ReadTextFile(folder_.file("table.csv")), "kept\n");
 
-    saves->Answer(wxString::FromUTF8(folder.file("table")));
+    saves_->Answer(wxString::FromUTF8(folder_.file("table")));
     wxTEST_DIALOG(saved = dialog.SaveData(),
                   wxExpectModal<wxMessageDialog>(wxID_YES).Describe("replace table.csv? Yes"));
     EXPECT_TRUE(saved);
-    EXPECT_EQ(SplitLines(ReadTextFile(folder.file("table.csv")))[0], "Water column values for Benzene (mg/L)");
-    EXPECT_FALSE(FileExists(folder.file("table")));
+    EXPECT_EQ(SplitLines(ReadTextFile(folder_.file("table.csv")))[0], "Water column values for Benzene (mg/L)");
+    EXPECT_FALSE(FileExists(folder_.file("table")));
 }
 
 // A large table is saved with a progress window whose Cancel, pressed midway, leaves the file
 // that was there byte for byte and nothing beside it; saved to the end it is the whole table.
-TEST(DataDialogTest, CancellingALargeSaveKeepsTheEarlierFileAsItWas)
+TEST_F(DataDialogTest, CancellingALargeSaveKeepsTheEarlierFileAsItWas)
 {
-    TempDir folder;
-    const auto project = MakeWideProject(600, 1001);
-    auto saves = std::make_shared<ScriptedSaves>();
-    ResultsViewHooks hooks;
-    hooks.Chooser = saves;
-    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), hooks);
+    wxDataDialog& dialog = Open(MakeWideProject(600, 1001));
     const std::string earlier = "time,distance\r\nan earlier table\r\n";
-    WriteTextFile(folder.file("table.csv"), earlier);
+    WriteTextFile(folder_.file("table.csv"), earlier);
 
     {
         CancelProgressAt cancel("Saving data file...", 150);
-        saves->Answer(wxString::FromUTF8(folder.file("table.csv")));
+        saves_->Answer(wxString::FromUTF8(folder_.file("table.csv")));
         CollectedErrors errors;
         EXPECT_FALSE(dialog.SaveData());
         ASSERT_GE(cancel.PressedAt, 150);
         EXPECT_LT(cancel.PressedAt, cancel.Range) << "pressed only at the end";
         EXPECT_TRUE(errors.Messages.empty()) << "a cancel is no error";
     }
-    EXPECT_EQ(ReadTextFile(folder.file("table.csv")), earlier);
-    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"table.csv"});
+    EXPECT_EQ(ReadTextFile(folder_.file("table.csv")), earlier);
+    EXPECT_EQ(FileNames(folder_.path()), std::vector<std::string>{"table.csv"});
 
-    saves->Answer(wxString::FromUTF8(folder.file("table.csv")));
+    saves_->Answer(wxString::FromUTF8(folder_.file("table.csv")));
     ASSERT_TRUE(dialog.SaveData());
-    const auto lines = SplitLines(ReadTextFile(folder.file("table.csv")));
+    const auto lines = SplitLines(ReadTextFile(folder_.file("table.csv")));
     ASSERT_EQ(lines.size(), 4u + 600u);
     EXPECT_EQ(lines.back().rfind("1.00000E+000,2.50000E+000,", 0), 0u);
-    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"table.csv"});
+    EXPECT_EQ(FileNames(folder_.path()), std::vector<std::string>{"table.csv"});
 }
 
 // A disk that fills up (here a file-size limit) midway: a message naming the file and the
 // reason, the earlier file unchanged and no partial file left.
-TEST(DataDialogTest, AFullDiskMidwayKeepsTheEarlierFileAndSaysWhy)
+TEST_F(DataDialogTest, AFullDiskMidwayKeepsTheEarlierFileAndSaysWhy)
 {
-    TempDir folder;
-    const auto project = MakeWideProject(600, 1001);
-    auto saves = std::make_shared<ScriptedSaves>();
-    ResultsViewHooks hooks;
-    hooks.Chooser = saves;
-    wxDataDialog dialog(nullptr, std::make_unique<ResultsTable>(*project, ValueSelection{}, "mg/L"), hooks);
+    wxDataDialog& dialog = Open(MakeWideProject(600, 1001));
     const std::string earlier = "an earlier table\r\n";
-    WriteTextFile(folder.file("table.csv"), earlier);
+    WriteTextFile(folder_.file("table.csv"), earlier);
 
     CollectedErrors errors;
-    saves->Answer(wxString::FromUTF8(folder.file("table.csv")));
+    saves_->Answer(wxString::FromUTF8(folder_.file("table.csv")));
     {
         FileSizeLimit limit(1 << 20);
         EXPECT_FALSE(dialog.SaveData());
     }
     ASSERT_EQ(errors.Messages.size(), 1u);
     EXPECT_EQ(errors.Messages[0],
-              "The table could not be saved: " + folder.file("table.csv") + ": " + std::strerror(EFBIG));
-    EXPECT_EQ(ReadTextFile(folder.file("table.csv")), earlier);
-    EXPECT_EQ(FileNames(folder.path()), std::vector<std::string>{"table.csv"});
+              "The table could not be saved: " + folder_.file("table.csv") + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(ReadTextFile(folder_.file("table.csv")), earlier);
+    EXPECT_EQ(FileNames(folder_.path()), std::vector<std::string>{"table.csv"});
 }
 
-TEST(DataDialogTest, PrintoutPagesFollowTheTableSize)
+TEST_F(DataDialogTest, PrintoutPagesFollowTheTableSize)
 {
     TablePages pages(1, 1, 1, 1, 1, 1);
     EXPECT_EQ(PreviewPages(SizedTable(1, 1), &pages), 1);
