@@ -139,8 +139,9 @@ TEST_P(ValidationList, ListsEveryProblemAndGoesToTheOneChosen)
         EXPECT_EQ(focused, loadings->Grid()) << Describe(focused);
         EXPECT_EQ(FindChild<wxChoice>(page, 10152)->GetStringSelection(), "Toluene");
     }
-    if (c.Constituent >= 0 && c.Page == 2)
+    if (c.Constituent >= 0 && c.Page == 2) {
         EXPECT_EQ(FindChild<wxChoice>(page, 10100)->GetSelection(), c.Constituent);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, ValidationList, testing::ValuesIn(kCases),
