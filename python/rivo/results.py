@@ -37,8 +37,8 @@ class Results:
     suspended_solids suspended solids, mg/L (times x nodes)
     bed_solids       solids in the bed, mg/L of bulk bed (times x nodes)
     locations        usage location name -> (distance in m, node index)
-    balance          the run's mass budget (a Balance; for a results file the balance file
-                     beside it, None when there is none)
+    balance          the run's mass budget (a Balance; None for a run with balance=False; for a
+                     results file the balance file beside it, None when there is none)
     settings         the numerical settings the run used (a Settings)
     used             the project as the run used it, in model units (read-only Project)
     write(path)      the results file (.ac2), as the model program writes it
@@ -57,12 +57,13 @@ class Results:
         self._locations = None
 
     @classmethod
-    def _of_run(cls, core):
+    def _of_run(cls, core, balance=True):
         from .project import Project
 
-        # The budget is made into Python objects when first asked for: most scripts and every
-        # sweep without a balance output never read it, and it costs a tenth of a small run.
-        return cls(core, core=core, used=Project._of(core.used()), balance=lambda: Balance._of_run(core.balance()))
+        # The budget is made into Python objects when first asked for: most scripts never read it,
+        # and it costs a tenth of a small run.
+        made = (lambda: Balance._of_run(core.balance())) if balance else None
+        return cls(core, core=core, used=Project._of(core.used()), balance=made)
 
     @staticmethod
     def _readonly(array):

@@ -64,7 +64,7 @@ def run_one(base, columns, values, spec):
     except (rivo.RivoError, ValueError, TypeError, KeyError) as e:
         return INVALID, _message(e), None, None
     try:
-        results = project.run()
+        results = project.run(balance=spec.balance)
     except rivo.RunError as e:
         # the engine stops a run at the first value that is not finite, and says so
         finite = not any(m.rstrip().endswith("is not finite.") for m in e.messages)
