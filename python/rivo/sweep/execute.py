@@ -73,14 +73,12 @@ def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, 
     columns = table.columns()
     project = rivo.Project.load(project_path)
     check_columns(project, columns)
+    start = time.perf_counter()
     try:
-        pilot = project.copy().run()
+        pilot = project.copy().run(balance=spec.balance)
     except rivo.RivoError as e:
         raise SweepError(f"{project_path} does not run as it is, so its outputs are unknown: {e}")
-    # timed on a second run: the first in a process also pays for one-time set-up
-    start = time.perf_counter()
-    project.copy().run()
-    seconds = time.perf_counter() - start
+    seconds = _seconds_per_run(project, spec, time.perf_counter() - start)
     locations = list(pilot.locations)
     out.check_locations(spec, locations)
     folder = SweepFolder(out_folder)
@@ -99,6 +97,20 @@ def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, 
         "n_chunks": math.ceil(n / chunk_size)}
     manifest = folder.start(manifest, table.text())
     return Plan(project_text, table, spec, columns, manifest, folder)
+
+
+def _seconds_per_run(project, spec, first_seconds, budget_seconds=0.2):
+    """The least time of a few runs: the first in a process pays for one-time set-up, and any
+    run can be held up by other work on the machine. Only quick runs are repeated."""
+    seconds = spent = first_seconds
+    for _ in range(3):
+        if spent > budget_seconds:
+            break
+        start = time.perf_counter()
+        project.copy().run(balance=spec.balance)
+        run_seconds = time.perf_counter() - start
+        seconds, spent = min(seconds, run_seconds), spent + run_seconds
+    return seconds
 
 
 def planned_chunk_size(n, run_seconds, workers, task_seconds=TASK_SECONDS):
