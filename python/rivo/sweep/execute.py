@@ -3,6 +3,7 @@ import contextlib
 from concurrent.futures import CancelledError
 import math
 import os
+import pickle
 import time
 from dataclasses import dataclass
 
@@ -10,7 +11,7 @@ from . import outputs as out
 from .cluster import connect, unrecorded_submission
 from .params import SweepError
 from .progress import Progress
-from .runner import CANCELLED, FAILED, OK, WORKER_LOST, run_chunk
+from .runner import CANCELLED, FAILED, OK, WORKER_LOST, run_chunk, run_chunk_packed
 from .store import FORMAT, SweepFolder, chunk_range, sha256
 from .table import read_table
 
@@ -184,7 +185,7 @@ def _run_in_chunks(client, p, todo, lost, written, bar):
     n = len(todo)
     keys = [f"rivo-chunk-{p.manifest['samples_sha256'][:12]}-{k}" for k in todo]
     with unrecorded_submission():
-        futures = dict(zip(client.map(run_chunk, [p.project_text] * n, [p.columns] * n,
+        futures = dict(zip(client.map(run_chunk_packed, [p.project_text] * n, [p.columns] * n,
                                       [p.samples(k) for k in todo], [p.spec] * n, key=keys,
                                       pure=False), todo))
     suspects = []
@@ -192,7 +193,7 @@ def _run_in_chunks(client, p, todo, lost, written, bar):
         for future in as_completed(futures):
             k = futures[future]
             try:
-                rows = future.result()
+                rows = pickle.loads(future.result())
             except KilledWorker as e:
                 if len(p.samples(k)) > 1:
                     suspects.append(k)

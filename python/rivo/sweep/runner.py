@@ -5,6 +5,7 @@ in the same process or on the same machine never share a file.
 """
 import hashlib
 import os
+import pickle
 import shutil
 import tempfile
 import time
@@ -99,3 +100,10 @@ def run_chunk(project_text, columns, samples, spec):
                      "wall_time_s": time.perf_counter() - start,
                      "outputs": outputs, "series": series})
     return rows
+
+
+def run_chunk_packed(project_text, columns, samples, spec):
+    """run_chunk's rows as one pickle: dask sends a list of rows as a frame per row, which costs
+    more than the rows' own pickling on both sides."""
+    return pickle.dumps(run_chunk(project_text, columns, samples, spec),
+                        protocol=pickle.HIGHEST_PROTOCOL)
