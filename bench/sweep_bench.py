@@ -5,8 +5,8 @@
   bench/run_sweep                      # builds in Release, then runs this with the load shown
   PYTHONPATH=build/python /usr/bin/python3 bench/sweep_bench.py --n 1000
 
-Each sweep is planned as `rivo sweep --workers W` plans it (chunk size from a timed pilot run,
-at least four chunks per worker) and runs through the same code on the same local cluster:
+Each sweep is planned as `rivo sweep --workers W` plans it (chunks of about a second's work by a
+timed pilot run, as many on every worker) and runs through the same code on the same local cluster:
 W worker processes of one thread each, configured as `rivo sweep` configures them. Cluster
 start-up (the workers' first import of rivo and parse of the project, and the client's
 connection) is timed apart: it is paid once per sweep, not per run.

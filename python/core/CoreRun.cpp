@@ -187,6 +187,8 @@ double CoreResults::SegmentLength() const
 
 CoreBalance CoreResults::Balance() const
 {
+    if (!balance_)
+        throw CoreError{"RivoError", {"The run did not keep its mass balance."}};
     return CoreBalance(balance_, wxFileName(project_->ResultsPath).GetName().utf8_string());
 }
 
@@ -209,7 +211,7 @@ CoreResults RunProject(const CoreProject& source, const RunRequest& request, py:
 {
     std::shared_ptr<ModelData> project = CopyInputs(source.Data());
     auto observer = std::make_unique<ScriptObserver>(std::move(progress));
-    auto balance = std::make_shared<MassBalance>();
+    auto balance = request.keepBalance ? std::make_shared<MassBalance>() : nullptr;
     bool completed = false;
     double engineSeconds = 0.0;
     {

@@ -18,13 +18,16 @@ namespace py = pybind11;
 
 // What a run from a script is given explicitly instead of reading it from the process: the
 // numerical settings (settings-store keys such as "ThetaWeightingAdv"; a key not given takes the
-// built-in default) and whether negative constituent loadings pass validation.
+// built-in default), whether negative constituent loadings pass validation, and whether the run
+// keeps its mass budget (a tenth of a small run's time; many runs of a sweep have no use for it).
 struct RunRequest {
     std::map<std::string, double> settings;
     bool allowNegativeLoading = false;
+    bool keepBalance = true;
 };
 
-// The outcome of a completed run: the prepared project with its recorded rows and its mass budget.
+// The outcome of a completed run: the prepared project with its recorded rows and its mass budget
+// (none when the run was asked not to keep it).
 class CoreResults {
 public:
     CoreResults(std::shared_ptr<ModelData> project, std::shared_ptr<const MassBalance> balance,

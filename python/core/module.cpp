@@ -67,9 +67,10 @@ std::map<std::string, double> UserSettings(const std::vector<std::string>& keys)
     return values;
 }
 
-RunRequest Request(const std::map<std::string, double>& settings, bool allowNegativeLoading)
+RunRequest Request(const std::map<std::string, double>& settings, bool allowNegativeLoading,
+                   bool keepBalance = true)
 {
-    return RunRequest{settings, allowNegativeLoading};
+    return RunRequest{settings, allowNegativeLoading, keepBalance};
 }
 
 }  // namespace
@@ -104,8 +105,8 @@ PYBIND11_MODULE(_core, m)
         .def("problems", &CoreProject::Problems, py::arg("allow_negative_loading"))
         .def_property_readonly("read_only", &CoreProject::ReadOnly)
         .def("run", [](const CoreProject& project, const std::map<std::string, double>& settings,
-                       bool allowNegativeLoading, py::object progress) {
-            return RunProject(project, Request(settings, allowNegativeLoading), std::move(progress));
+                       bool allowNegativeLoading, py::object progress, bool keepBalance) {
+            return RunProject(project, Request(settings, allowNegativeLoading, keepBalance), std::move(progress));
         });
 
     py::class_<CoreResults>(m, "Results")

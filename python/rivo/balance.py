@@ -34,15 +34,23 @@ class Balance:
     TOLERANCE = _core.balance_closure_tolerance
 
     def __init__(self, rows, csv, intervals=None):
+        """``csv`` and ``intervals`` may be functions that make them when first asked for."""
         self.rows = [(str(c), str(m), str(t), float(v)) for c, m, t, v in rows]
         self._csv = csv
-        self.intervals = None if intervals is None else [Interval(*i) for i in intervals]
+        self._intervals = intervals if intervals is None or callable(intervals) else _as_intervals(intervals)
         self._values = {(c, m, t): v for c, m, t, v in self.rows}
         self.constituents = list(dict.fromkeys(c for c, _, _, _ in self.rows))
 
     @classmethod
     def _of_run(cls, core):
-        return cls(core.rows(), core.csv(), core.intervals())
+        # A run's text and per-interval closures wait until asked for: a sweep reads closures only.
+        return cls(core.rows(), core.csv, lambda: _as_intervals(core.intervals()))
+
+    @property
+    def intervals(self):
+        if callable(self._intervals):
+            self._intervals = self._intervals()
+        return self._intervals
 
     @classmethod
     def read(cls, path):
@@ -90,6 +98,8 @@ class Balance:
 
     def to_csv(self):
         """The balance file's text, as the model program writes it."""
+        if callable(self._csv):
+            self._csv = self._csv()
         return self._csv
 
     def __str__(self):
@@ -99,6 +109,10 @@ class Balance:
         worst = self.worst_closure()
         tail = "" if worst is None else ", worst closure {:.3g} ({}, {})".format(worst[2], worst[0], worst[1])
         return "<rivo.Balance: {}{}>".format(", ".join(self.constituents), tail)
+
+
+def _as_intervals(rows):
+    return [Interval(*i) for i in rows]
 
 
 def format_table(balance):

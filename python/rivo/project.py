@@ -133,7 +133,7 @@ class Project:
         if problems:
             raise ValidationError(*problems)
 
-    def run(self, settings=None, progress=None, allow_negative_loading=False):
+    def run(self, settings=None, progress=None, allow_negative_loading=False, balance=True):
         """Runs the project in this process and returns its Results; no file is written.
 
         ``settings``: a Settings (default: the installation's built-in values, never the user's
@@ -141,13 +141,14 @@ class Project:
         a second as ``progress(days_done, days_total, text)``; returning False stops the run with
         RunCancelled. Ctrl-C stops the run after the current step and raises KeyboardInterrupt.
         The interpreter lock is released while the engine runs, so runs in several threads go in
-        parallel. The project itself is not changed. Raises ValidationError, UnitError or
-        RunError with the model program's messages.
+        parallel. The project itself is not changed. ``balance=False`` leaves the mass budget
+        out (``results.balance`` is None), about a tenth of a small run's time. Raises
+        ValidationError, UnitError or RunError with the model program's messages.
         """
         from .results import Results
 
-        core = self._core.run(_stored(settings), allow_negative_loading, progress)
-        return Results._of_run(core)
+        core = self._core.run(_stored(settings), allow_negative_loading, progress, balance)
+        return Results._of_run(core, balance)
 
     def simulate(self, settings=None, allow_negative_loading=False):
         """A run driven step by step::

@@ -37,8 +37,8 @@ class Results:
     suspended_solids suspended solids, mg/L (times x nodes)
     bed_solids       solids in the bed, mg/L of bulk bed (times x nodes)
     locations        usage location name -> (distance in m, node index)
-    balance          the run's mass budget (a Balance; for a results file the balance file
-                     beside it, None when there is none)
+    balance          the run's mass budget (a Balance; None for a run with balance=False; for a
+                     results file the balance file beside it, None when there is none)
     settings         the numerical settings the run used (a Settings)
     used             the project as the run used it, in model units (read-only Project)
     write(path)      the results file (.ac2), as the model program writes it
@@ -46,7 +46,7 @@ class Results:
 
     def __init__(self, series, core=None, source=None, used=None, balance=None):
         self._series, self._core, self._source = series, core, source
-        self.balance = balance
+        self._balance = balance
         self._made = {}
         self.times = self._readonly(series.times())
         self.constituents = list(series.constituents())
@@ -54,13 +54,16 @@ class Results:
         nodes = series.node_count
         self.distances = self._readonly(_core.node_distances(nodes, self.segment_length))
         self.used = used
-        self.locations = self._locations(used)
+        self._locations = None
 
     @classmethod
-    def _of_run(cls, core):
+    def _of_run(cls, core, balance=True):
         from .project import Project
 
-        return cls(core, core=core, used=Project._of(core.used()), balance=Balance._of_run(core.balance()))
+        # The budget is made into Python objects when first asked for: most scripts never read it,
+        # and it costs a tenth of a small run.
+        made = (lambda: Balance._of_run(core.balance())) if balance else None
+        return cls(core, core=core, used=Project._of(core.used()), balance=made)
 
     @staticmethod
     def _readonly(array):
@@ -82,8 +85,28 @@ class Results:
         """Solids in the bed, mg/L of bulk bed (times x nodes)."""
         return self._made_once("bed solids", self._series.bed_solids)
 
-    def _locations(self, project):
-        return {} if project is None else _location_nodes(project, self.segment_length, len(self.distances))
+    @property
+    def balance(self):
+        """The run's mass budget (a Balance), or None."""
+        if callable(self._balance):
+            self._balance = self._balance()
+        return self._balance
+
+    @balance.setter
+    def balance(self, balance):
+        self._balance = balance
+
+    @property
+    def locations(self):
+        """Usage location name -> (distance in m, node index), found when first asked for."""
+        if self._locations is None:
+            self._locations = {} if self.used is None else _location_nodes(
+                self.used, self.segment_length, len(self.distances))
+        return self._locations
+
+    @locations.setter
+    def locations(self, locations):
+        self._locations = locations
 
     def water(self, name):
         """Water-column concentrations of the constituent, mg/L (times x nodes)."""

@@ -40,6 +40,19 @@ def test_balance_of_a_run_is_the_model_programs_balance_file(source, copy_of, mo
     assert from_file.balance.to_csv() == results.balance.to_csv()
 
 
+@pytest.mark.parametrize("source", EXAMPLES, ids=[p.stem for p in EXAMPLES])
+def test_a_run_that_leaves_its_balance_out_has_the_model_programs_results(source, copy_of, model):
+    project = copy_of(source)
+    expected = model.results(project)
+
+    results = rivo.Project.load(project).run(balance=False)
+
+    assert results.balance is None
+    written = project.parent / "python.ac2"
+    results.write(written)
+    assert written.read_bytes() == expected
+
+
 def test_rows_closures_and_intervals_agree(example):
     results = rivo.Project.load(example("stream-metal-loading")).run()
     balance = results.balance

@@ -83,7 +83,7 @@ def predict(project_text, columns, values, obs):
     apply_values(project, columns, values)
     try:
         project.validate()
-        results = project.run()
+        results = project.run(balance=False)
     except rivo.RivoError as e:
         detail = "; ".join(getattr(e, "messages", None) or [str(e)])
         shown = ", ".join(f"{c.label}={v:g}" for c, v in zip(columns, values))

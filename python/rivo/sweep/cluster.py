@@ -15,6 +15,18 @@ LOCAL_CONFIG = {"distributed.worker.profile.enabled": False,
                 "distributed.admin.tick.interval": "500ms"}
 
 
+# For its dashboard dask keeps the source of the code that submits work, found by looking up the
+# file of every loaded module: a tenth of a second at a process's first submission, for a record
+# no sweep reads. A pattern that ignores every module leaves it out.
+UNRECORDED_SUBMISSION = {"distributed.diagnostics.computations.ignore-modules": [".*"]}
+
+
+def unrecorded_submission():
+    """Context in which work is submitted without dask looking up the submitting code."""
+    import dask
+    return dask.config.set(UNRECORDED_SUBMISSION)
+
+
 def local_cluster(workers=None, **options):
     """A LocalCluster of `workers` processes (default one per core) of one thread each."""
     import dask

@@ -3,14 +3,15 @@ import contextlib
 from concurrent.futures import CancelledError
 import math
 import os
+import pickle
 import time
 from dataclasses import dataclass
 
 from . import outputs as out
-from .cluster import connect
+from .cluster import connect, unrecorded_submission
 from .params import SweepError
 from .progress import Progress
-from .runner import CANCELLED, FAILED, OK, WORKER_LOST, run_chunk
+from .runner import CANCELLED, FAILED, OK, WORKER_LOST, run_chunk, run_chunk_packed
 from .store import FORMAT, SweepFolder, chunk_range, sha256
 from .table import read_table
 
@@ -75,21 +76,16 @@ def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, 
     check_columns(project, columns)
     start = time.perf_counter()
     try:
-        pilot = project.copy().run()
+        pilot = project.copy().run(balance=spec.balance)
     except rivo.RivoError as e:
         raise SweepError(f"{project_path} does not run as it is, so its outputs are unknown: {e}")
-    seconds = time.perf_counter() - start
+    seconds = _seconds_per_run(project, spec, time.perf_counter() - start)
     locations = list(pilot.locations)
     out.check_locations(spec, locations)
     folder = SweepFolder(out_folder)
     n = len(table.rows)
     if chunk_size is None:
-        # about task_seconds of work, but at least 4 chunks per worker, and as many on every
-        # worker, so that they end together
-        chunk_size = min(math.ceil(task_seconds / max(seconds, 1e-6)),
-                         math.ceil(n / (4 * max(workers, 1))))
-        per_worker = math.ceil(math.ceil(n / max(chunk_size, 1)) / max(workers, 1))
-        chunk_size = math.ceil(n / (per_worker * max(workers, 1)))
+        chunk_size = planned_chunk_size(n, seconds, workers, task_seconds)
     if max_chunks:
         chunk_size = max(chunk_size, math.ceil(n / max_chunks))
     chunk_size = max(1, chunk_size)
@@ -102,6 +98,31 @@ def plan(project_path, samples_path, outputs_text, out_folder, chunk_size=None, 
         "n_chunks": math.ceil(n / chunk_size)}
     manifest = folder.start(manifest, table.text())
     return Plan(project_text, table, spec, columns, manifest, folder)
+
+
+def _seconds_per_run(project, spec, first_seconds, budget_seconds=0.2):
+    """The least time of a few runs: the first in a process pays for one-time set-up, and any
+    run can be held up by other work on the machine. Only quick runs are repeated."""
+    seconds = spent = first_seconds
+    for _ in range(3):
+        if spent > budget_seconds:
+            break
+        start = time.perf_counter()
+        project.copy().run(balance=spec.balance)
+        run_seconds = time.perf_counter() - start
+        seconds, spent = min(seconds, run_seconds), spent + run_seconds
+    return seconds
+
+
+def planned_chunk_size(n, run_seconds, workers, task_seconds=TASK_SECONDS):
+    """Samples per chunk for n runs of about run_seconds each: chunks of about task_seconds of
+    work, and as many on every worker, so that the workers end together. A sweep of less than
+    task_seconds a worker gets one chunk per worker: smaller chunks would only add their fixed
+    costs, and a short sweep has little to even out between workers."""
+    workers = max(workers, 1)
+    chunks = max(1, round(n * max(run_seconds, 0.0) / task_seconds))
+    per_worker = math.ceil(chunks / workers)
+    return max(1, math.ceil(n / (per_worker * workers)))
 
 
 def run_chunk_here(p, k):
@@ -117,19 +138,19 @@ def execute(p, scheduler=None, workers=None, progress_stream=None, client=None):
     """Runs the missing chunks on dask and merges results.csv; returns the status counts.
     With `client`, an open dask Client, the chunks go to its cluster, which is left open."""
     todo = p.folder.missing_chunks(p.manifest)
-    lost = {}
+    lost, written = {}, {}
     if todo:
         with _connection(client, scheduler, workers) as connected:
             n, pending = p.manifest["n_samples"], sum(len(p.samples(k)) for k in todo)
             bar = Progress(n, n - pending, progress_stream)
             try:
-                _run_chunks(connected, p, todo, lost, bar)
+                _run_chunks(connected, p, todo, lost, written, bar)
             except KeyboardInterrupt:
-                p.folder.merge(p.manifest, p.table, lost)
+                p.folder.merge(p.manifest, p.table, lost, written)
                 raise SweepInterrupted() from None
             finally:
                 bar.close()
-    return p.folder.merge(p.manifest, p.table, lost)
+    return p.folder.merge(p.manifest, p.table, lost, written)
 
 
 @contextlib.contextmanager
@@ -147,33 +168,37 @@ def _connection(client, scheduler, workers):
             cluster.close()
 
 
-def _run_chunks(client, p, todo, lost, bar):
+def _run_chunks(client, p, todo, lost, written, bar):
     """Submits the chunks and writes each one's file as it comes back, in any order. A chunk
     whose workers kept dying is run again sample by sample, so that only the sample that kills
-    its worker is marked lost."""
-    suspects = _run_in_chunks(client, p, todo, lost, bar)
-    _run_one_at_a_time(client, p, suspects, bar)
+    its worker is marked lost. Each chunk written goes into `written` (chunk -> its cells)."""
+    suspects = _run_in_chunks(client, p, todo, lost, written, bar)
+    _run_one_at_a_time(client, p, suspects, written, bar)
 
 
-def _run_in_chunks(client, p, todo, lost, bar):
+def _run_in_chunks(client, p, todo, lost, written, bar):
     """The chunks of `todo` side by side; returns those that lost their workers every time."""
     from distributed import as_completed
     from distributed.scheduler import KilledWorker
 
-    futures = {client.submit(run_chunk, p.project_text, p.columns, p.samples(k), p.spec,
-                             key=f"rivo-chunk-{p.manifest['samples_sha256'][:12]}-{k}",
-                             pure=False): k for k in todo}
+    # one submission for all: each costs the scheduler a graph update
+    n = len(todo)
+    keys = [f"rivo-chunk-{p.manifest['samples_sha256'][:12]}-{k}" for k in todo]
+    with unrecorded_submission():
+        futures = dict(zip(client.map(run_chunk_packed, [p.project_text] * n, [p.columns] * n,
+                                      [p.samples(k) for k in todo], [p.spec] * n, key=keys,
+                                      pure=False), todo))
     suspects = []
     try:
         for future in as_completed(futures):
             k = futures[future]
             try:
-                rows = future.result()
+                rows = pickle.loads(future.result())
             except KilledWorker as e:
                 if len(p.samples(k)) > 1:
                     suspects.append(k)
                 else:
-                    _write(p, k, [_lost_row(i, e) for i, _ in p.samples(k)], bar)
+                    _write(p, k, [_lost_row(i, e) for i, _ in p.samples(k)], written, bar)
                 continue
             except CancelledError as e:
                 _not_done(p, k, lost, WORKER_LOST, f"the worker running it was lost: {e}", bar)
@@ -182,14 +207,14 @@ def _run_in_chunks(client, p, todo, lost, bar):
                 _not_done(p, k, lost, FAILED,
                           f"the worker could not run it: {type(e).__name__}: {e}", bar)
                 continue
-            _write(p, k, rows, bar)
+            _write(p, k, rows, written, bar)
     except KeyboardInterrupt:
         client.cancel(list(futures))
         raise
     return sorted(suspects)
 
 
-def _run_one_at_a_time(client, p, chunks, bar):
+def _run_one_at_a_time(client, p, chunks, written, bar):
     """The samples of `chunks` one task at a time: when a worker dies, the task it was running
     is the only one it takes along, so no other sample is blamed for it."""
     from distributed.scheduler import KilledWorker
@@ -197,9 +222,10 @@ def _run_one_at_a_time(client, p, chunks, bar):
     for k in chunks:
         rows = []
         for i, values in p.samples(k):
-            future = client.submit(run_chunk, p.project_text, p.columns, [(i, values)], p.spec,
-                                   key=f"rivo-sample-{p.manifest['samples_sha256'][:12]}-{i}",
-                                   pure=False)
+            with unrecorded_submission():
+                future = client.submit(run_chunk, p.project_text, p.columns, [(i, values)],
+                                       p.spec, pure=False,
+                                       key=f"rivo-sample-{p.manifest['samples_sha256'][:12]}-{i}")
             try:
                 rows += future.result()
             except (KilledWorker, CancelledError) as e:
@@ -207,11 +233,11 @@ def _run_one_at_a_time(client, p, chunks, bar):
             except KeyboardInterrupt:
                 client.cancel([future])
                 raise
-        _write(p, k, rows, bar)
+        _write(p, k, rows, written, bar)
 
 
-def _write(p, k, rows, bar):
-    p.folder.write_chunk(p.manifest, k, p.table, rows)
+def _write(p, k, rows, written, bar):
+    written[k] = p.folder.write_chunk(p.manifest, k, p.table, rows)
     bar.update(len(rows), sum(r["status"] != OK for r in rows))
 
 

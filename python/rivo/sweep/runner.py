@@ -5,6 +5,7 @@ in the same process or on the same machine never share a file.
 """
 import hashlib
 import os
+import pickle
 import shutil
 import tempfile
 import time
@@ -64,7 +65,7 @@ def run_one(base, columns, values, spec):
     except (rivo.RivoError, ValueError, TypeError, KeyError) as e:
         return INVALID, _message(e), None, None
     try:
-        results = project.run()
+        results = project.run(balance=spec.balance)
     except rivo.RunError as e:
         # the engine stops a run at the first value that is not finite, and says so
         finite = not any(m.rstrip().endswith("is not finite.") for m in e.messages)
@@ -99,3 +100,10 @@ def run_chunk(project_text, columns, samples, spec):
                      "wall_time_s": time.perf_counter() - start,
                      "outputs": outputs, "series": series})
     return rows
+
+
+def run_chunk_packed(project_text, columns, samples, spec):
+    """run_chunk's rows as one pickle: dask sends a list of rows as a frame per row, which costs
+    more than the rows' own pickling on both sides."""
+    return pickle.dumps(run_chunk(project_text, columns, samples, spec),
+                        protocol=pickle.HIGHEST_PROTOCOL)

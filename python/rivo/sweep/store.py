@@ -84,18 +84,22 @@ class SweepFolder:
         return missing
 
     def write_chunk(self, manifest, k, table, rows):
+        """Writes chunk k's file; returns its rows as cells, as chunk_rows reads them back."""
         if manifest["series"]:
             write_atomic(self.chunk_file(k, "npz"), series_bytes(rows))
-        write_atomic(self.chunk_file(k), csv_text([header(manifest)] +
-                                                  [row_cells(manifest, table, r) for r in rows]))
+        cells = [row_cells(manifest, table, r) for r in rows]
+        write_atomic(self.chunk_file(k), csv_text([header(manifest)] + cells))
+        return cells
 
-    def merge(self, manifest, table, lost=None):
-        """Write results.csv from the chunk files; samples without one get `lost` or 'cancelled'."""
-        lost = lost or {}
+    def merge(self, manifest, table, lost=None, written=None):
+        """Write results.csv from the chunk files; samples without one get `lost` or 'cancelled'.
+        `written`: chunk -> the cells write_chunk returned, for chunks written by this process,
+        so that they need not be read back."""
+        lost, written = lost or {}, written or {}
         cells = [header(manifest)]
         counts = {}
         for k in range(manifest["n_chunks"]):
-            rows = self.chunk_rows(manifest, k)
+            rows = written[k] if k in written else self.chunk_rows(manifest, k)
             if rows is None:
                 rows = [self._not_run(manifest, table, i, lost)
                         for i in range(*chunk_range(manifest, k))]
