@@ -82,11 +82,7 @@ private:
 
 char* PutValues(char* out, const NodeRow& values)
 {
-    for (double value : values) {
-        *out++ = ',';
-        out = WriteReal(out, value);
-    }
-    return out;
+    return WriteCommaReals(out, values.data(), values.size());
 }
 
 char* PutRepeated(char* out, double value, int times)
