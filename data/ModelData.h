@@ -38,6 +38,7 @@ void SetValidationMessageHook(ValidationMessageHook hook);
 // The whole project in memory: inputs as entered (each value in the unit its label names),
 // the results of the last run, and the engine's working storage during a run.
 class ReferenceList;
+class ResultsSpool;
 
 class ModelData {
 public:
@@ -61,8 +62,9 @@ public:
     std::vector<ValidationProblem> LocatedValidationProblems(bool interactive,
                                                              bool allowNegativeLoading) const;
 
-    // Results file at ResultsPath, written after a run.
-    bool WriteResults() const;
+    // Results file at ResultsPath, written after a run; with a `spool`, the rows are the ones it
+    // holds instead of the series.
+    bool WriteResults(ResultsSpool* spool = nullptr) const;
     // Reads the results of the project file `projectPath` (empty: the temporary run file
     // "temp.st1" in `programFolder`) into Results. `progress` may be null.
     bool ReadResults(const wxString& projectPath, const wxString& programFolder,

@@ -11,6 +11,7 @@
 
 #include "data/AtomicFile.h"
 #include "data/ModelData.h"
+#include "data/ResultsSpool.h"
 #include "data/TextForms.h"
 
 namespace {
@@ -33,6 +34,15 @@ public:
         *end++ = '\r';
         *end++ = '\n';
         used_ = static_cast<size_t>(end - buffer_.get());
+    }
+    // Text written as it is, after what the buffer holds.
+    void Pass(std::string_view text)
+    {
+        Flush();
+        if (!text.empty() && !failed_ && std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
+            failed_ = true;
+            error_ = errno;
+        }
     }
     void Line(std::string_view text)
     {
@@ -82,11 +92,7 @@ private:
 
 char* PutValues(char* out, const NodeRow& values)
 {
-    for (double value : values) {
-        *out++ = ',';
-        out = WriteReal(out, value);
-    }
-    return out;
+    return WriteCommaReals(out, values.data(), values.size());
 }
 
 char* PutRepeated(char* out, double value, int times)
@@ -134,8 +140,21 @@ void WriteHeader(ResultsOutput& out, const ModelData& project)
     out.Line(std::string_view(header, static_cast<size_t>(length)));
 }
 
-void WriteConstituentBlock(ResultsOutput& out, const ModelData& project, const Constituent& constituent)
+// The recorded rows of block `block`: from the spool where the run formatted them as it went,
+// else from the series.
+bool WriteBlockRows(ResultsOutput& out, ResultsSpool* spool, size_t block, const std::vector<double>& times,
+                    const NodeSeries& series, const NodeSeries* more)
 {
+    if (!spool) {
+        WriteRows(out, times, series, more);
+        return true;
+    }
+    return spool->PassBlock(block, [&out](std::string_view text) { out.Pass(text); });
+}
+
+bool WriteConstituentBlock(ResultsOutput& out, const ModelData& project, size_t index, ResultsSpool* spool)
+{
+    const Constituent& constituent = *project.Constituents[index];
     const int segments = project.NumberOfSegments;
     const wxScopedCharBuffer name = constituent.ConstituentName.utf8_str();
     out.Line(std::string_view(name.data(), name.length()));
@@ -147,12 +166,15 @@ void WriteConstituentBlock(ResultsOutput& out, const ModelData& project, const C
     p = PutRepeated(p, constituent.InitialConcentrationInSediment, segments + 1);
     out.EndRow(p);
 
-    WriteRows(out, project.Results.Times, constituent.WaterSeries, &constituent.SedimentSeries);
+    if (!WriteBlockRows(out, spool, index, project.Results.Times, constituent.WaterSeries, &constituent.SedimentSeries))
+        return false;
     EndBlock(out);
+    return true;
 }
 
-void WriteSolidsBlocks(ResultsOutput& out, const ModelData& project)
+bool WriteSolidsBlocks(ResultsOutput& out, const ModelData& project, ResultsSpool* spool)
 {
+    const size_t block = project.Constituents.size();
     const int segments = project.NumberOfSegments;
     out.Line("Suspended Solids");
     char* p = out.BeginRow(2 + Count(segments));
@@ -160,7 +182,8 @@ void WriteSolidsBlocks(ResultsOutput& out, const ModelData& project)
     p = PutRepeated(p, project.UpstreamSolidsAtTimeZero, 1);
     p = PutRepeated(p, project.SuspendedSolidsConcentration, segments);
     out.EndRow(p);
-    WriteRows(out, project.Results.Times, project.SuspendedSolidsSeries, nullptr);
+    if (!WriteBlockRows(out, spool, block, project.Results.Times, project.SuspendedSolidsSeries, nullptr))
+        return false;
     EndBlock(out);
 
     out.Line("Solids in Bed");
@@ -168,13 +191,15 @@ void WriteSolidsBlocks(ResultsOutput& out, const ModelData& project)
     *p++ = '0';
     p = PutRepeated(p, (1.0 - project.SedimentPorosity) * project.DrySedimentDensity, segments + 1);
     out.EndRow(p);
-    WriteRows(out, project.Results.Times, project.BedSolidsSeries, nullptr);
+    if (!WriteBlockRows(out, spool, block + 1, project.Results.Times, project.BedSolidsSeries, nullptr))
+        return false;
     EndBlock(out);
+    return true;
 }
 
 }  // namespace
 
-bool ModelData::WriteResults() const
+bool ModelData::WriteResults(ResultsSpool* spool) const
 {
     AtomicFile file(ResultsPath);
     if (!file.Stream()) {
@@ -184,9 +209,15 @@ bool ModelData::WriteResults() const
     try {
         ResultsOutput out(file.Stream());
         WriteHeader(out, *this);
-        for (const auto& constituent : Constituents)
-            WriteConstituentBlock(out, *this, *constituent);
-        WriteSolidsBlocks(out, *this);
+        bool spooled = true;
+        for (size_t k = 0; k < Constituents.size() && spooled; ++k)
+            spooled = WriteConstituentBlock(out, *this, k, spool);
+        spooled = spooled && WriteSolidsBlocks(out, *this, spool);
+        if (!spooled) {
+            wxLogError("The results file could not be written (%s: %s).", ResultsPath,
+                       wxString::FromUTF8(std::strerror(spool->Error())));
+            return false;
+        }
         if (!out.Finish()) {
             wxLogError("The results file could not be written (%s: %s).", ResultsPath,
                        wxString::FromUTF8(std::strerror(out.Error())));

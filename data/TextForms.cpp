@@ -14,9 +14,16 @@
 namespace {
 
 // General format with precision 6 gives the digits of "%G" from the exact binary value; only
-// the letters (the exponent's 'e', "inf", "nan") come out in lower case.
-char* WriteRealPrecisely(char* out, double value)
+// the letters (the exponent's 'e', "inf", "nan") come out in lower case. Kept out of line, so
+// that the common path saves no registers for it.
+[[gnu::noinline, gnu::cold]] char* WriteRealPrecisely(char* out, double value)
 {
+    if (value == 0.0) {
+        *out = '-';
+        out += std::signbit(value);
+        *out++ = '0';
+        return out;
+    }
     char* end = std::to_chars(out, out + kRealTextCapacity, value, std::chars_format::general, 6).ptr;
     for (char* c = out; c < end; ++c)
         if (*c >= 'a' && *c <= 'z')
@@ -74,6 +81,46 @@ constexpr std::array<PowerOfTen, kPowers> MakePowersOfTen()
 
 constexpr std::array<PowerOfTen, kPowers> kPowersOfTen = MakePowersOfTen();
 
+// What a decimal exponent `power` of a magnitude needs: the bits of 10^power as a double, the
+// least magnitude (within an ulp) with that exponent, and 10^(5 - power) to scale it to six
+// digits, its exponent folded into the shift that the magnitude's biased exponent is taken from.
+struct Decade {
+    std::uint64_t leastBits;
+    std::uint64_t scaleSignificand;
+    int shiftBase;
+};
+
+// The decimal exponents of normal doubles.
+constexpr int kLeastDecade = -308;
+constexpr int kGreatestDecade = 308;
+
+// 10^power to 53 bits (the 64-bit significand rounded once more, so within an ulp) as the bits of
+// a positive double, whose order is the doubles' order.
+constexpr std::uint64_t DoubleBits(const PowerOfTen& power)
+{
+    std::uint64_t significand = (power.significand >> 11) + (power.significand >> 10 & 1);
+    int exponent = power.exponent + 11;
+    if (significand >> 53) {
+        significand >>= 1;
+        ++exponent;
+    }
+    return std::uint64_t(exponent + 52 + 1023) << 52 | (significand & ((std::uint64_t(1) << 52) - 1));
+}
+
+constexpr std::array<Decade, kGreatestDecade - kLeastDecade + 1> MakeDecades()
+{
+    std::array<Decade, kGreatestDecade - kLeastDecade + 1> decades{};
+    for (int power = kLeastDecade; power <= kGreatestDecade; ++power) {
+        const PowerOfTen& scale = kPowersOfTen[static_cast<size_t>(5 - power - kLeastPower)];
+        // 10^-308 is subnormal; nothing compares with it (the least normal double is above it).
+        const std::uint64_t least = power > kLeastDecade ? DoubleBits(kPowersOfTen[static_cast<size_t>(power - kLeastPower)]) : 0;
+        decades[static_cast<size_t>(power - kLeastDecade)] = {least, scale.significand, 1075 - 64 - scale.exponent};
+    }
+    return decades;
+}
+
+constexpr auto kDecades = MakeDecades();
+
 // Digits are handled eight characters at a time as words: the first character in the lowest
 // byte.
 static_assert(std::endian::native == std::endian::little);
@@ -85,21 +132,30 @@ struct SixDigits {
     int exponent;
 };
 
-constexpr std::array<std::uint16_t, 100> MakeDigitPairs()
+// "00" .. "99", and "10" for 100, the first two digits of 1000000.
+constexpr std::array<std::uint16_t, 101> MakeDigitPairs()
 {
-    std::array<std::uint16_t, 100> pairs{};
+    std::array<std::uint16_t, 101> pairs{};
     for (int i = 0; i < 100; ++i)
         pairs[static_cast<size_t>(i)] = static_cast<std::uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
+    pairs[100] = pairs[10];
     return pairs;
 }
 
-constexpr std::array<std::uint16_t, 100> kDigitPairs = MakeDigitPairs();
+constexpr std::array<std::uint16_t, 101> kDigitPairs = MakeDigitPairs();
 
-// The six digits of 100000 .. 999999.
+// The six digits of 100000 .. 999999, and of 100000 for 1000000. number * 429497 / 2^32 is number / 10^4 with the rest as a
+// 32-bit fraction exact enough up to 10^6 that each multiplication by 100 moves the next pair of
+// digits into the whole part.
 std::uint64_t DigitsOf(std::uint32_t number)
 {
-    return kDigitPairs[number / 10000] | std::uint64_t(kDigitPairs[number / 100 % 100]) << 16 |
-           std::uint64_t(kDigitPairs[number % 100]) << 32 | (kZeros & 0xFFFF000000000000);
+    std::uint64_t scaled = std::uint64_t(number) * 429497;
+    const std::uint64_t first = kDigitPairs[scaled >> 32];
+    scaled = (scaled & 0xFFFFFFFF) * 100;
+    const std::uint64_t second = kDigitPairs[scaled >> 32];
+    scaled = (scaled & 0xFFFFFFFF) * 100;
+    const std::uint64_t third = kDigitPairs[scaled >> 32];
+    return first | second << 16 | third << 32 | (kZeros & 0xFFFF000000000000);
 }
 
 // Writes eight characters and moves on by `length` of them.
@@ -109,55 +165,50 @@ void Put(char*& out, std::uint64_t characters, int length)
     out += length;
 }
 
-// Rounds a finite, non-zero magnitude to six significant digits as "%G" does. The magnitude
-// m * 2^e is scaled by an approximate 10^(5 - exponent) in exact 128-bit integer arithmetic; the
-// approximation puts the scaled value within 2^-38 of the true one, which decides the rounding
-// unless the fraction lies within 2^-30 of one half: a (near) tie, given up on (false) for the
-// exact path, which rounds exact ties to even.
-bool RoundToSixDigits(double magnitude, SixDigits& six)
+// Rounds a normal magnitude (its bits without the sign) to six significant digits as "%G" does.
+// floor(log10(magnitude)) comes from the binary exponent, one comparison deciding between its two
+// candidates; a table entry off by an ulp can only misplace a magnitude within an ulp of a power
+// of ten, whose rounding carries to that power either way. The magnitude m * 2^e is scaled by an
+// approximate 10^(5 - exponent) in exact 128-bit integer arithmetic, which puts the scaled value
+// within 2^-38 of the true one; its top 64 bits hold the whole part and at least 28 bits of the
+// fraction, which decide the rounding unless the fraction lies within 2^-27 of one half: a (near)
+// tie, given up on (false) for the exact path, which rounds exact ties to even.
+[[gnu::always_inline]] inline bool RoundToSixDigits(std::uint64_t bits, SixDigits& six)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biasedExponent = static_cast<int>(bits >> 52);
-    std::uint64_t m = bits & ((std::uint64_t(1) << 52) - 1);
-    int e = biasedExponent - 1075;
-    if (biasedExponent == 0) {  // subnormal: normalize
-        const int shift = std::countl_zero(m) - 11;
-        m <<= shift;
-        e = -1074 - shift;
-    } else {
-        m |= std::uint64_t(1) << 52;
-    }
-    // floor(log10(magnitude)) or one less: log2(magnitude) = e + 52 + log2(1 + f), taken as
-    // e + 52 + f (never more) with 20 fraction bits, times 315653 / 2^20 ~ log10(2), less 2^-10
-    // to cover that constant's error (under 0.00085 over the range).
-    const std::int64_t binaryLog = (std::int64_t(e + 52) << 20) + static_cast<std::int64_t>(m >> 32 & 0xFFFFF);
-    int exponent = static_cast<int>((binaryLog * 315653 - (std::int64_t(1) << 30)) >> 40);
-    for (;; ++exponent) {
-        const PowerOfTen& scale = kPowersOfTen[static_cast<size_t>(5 - exponent - kLeastPower)];
-        const Wide product = Wide(m) * scale.significand;
-        // The product has 116 or 117 bits and the scaled value lies in 1e5 .. 1e7, so `shift`
-        // is 92 .. 100: the whole part fits in 32 bits and the top 64 bits of the fraction (off
-        // by less than 2^28) decide the rounding.
-        const int shift = -(e + scale.exponent);
-        const auto fraction = static_cast<std::uint64_t>(product >> (shift - 64));
-        constexpr std::uint64_t kHalf = std::uint64_t(1) << 63;
-        constexpr std::uint64_t kMargin = std::uint64_t(1) << 34;
-        if (fraction - (kHalf - kMargin) < 2 * kMargin)
-            return false;
-        const auto rounded = static_cast<std::uint32_t>(product >> shift) + (fraction > kHalf ? 1u : 0u);
-        if (rounded < 1000000) {  // else the exponent was one too small or the rounding carried
-            six = {DigitsOf(rounded), exponent};
-            return true;
-        }
-    }
+    const int estimate = ((biasedExponent - 1023) * 78913) >> 18;  // floor((biased - 1023) log10(2))
+    const Decade* decade = &kDecades[static_cast<size_t>(estimate + 1 - kLeastDecade)];
+    const bool next = bits >= decade->leastBits;
+    decade -= !next;
+    const int exponent = estimate + next;
+
+    const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | std::uint64_t(1) << 52;
+    // The product has 116 or 117 bits and the scaled value lies in 1e5 .. 1e6, so the whole part
+    // starts at bit 96 .. 100 of it: at bit 32 .. 36 of its top 64 bits.
+    const auto high = static_cast<std::uint64_t>(Wide(m) * decade->scaleSignificand >> 64);
+    const int shift = decade->shiftBase - biasedExponent;
+    // Adding one half rounds; the fraction left is then near 0 (or just below 1, for the bits
+    // cut off) where the scaled value was near a tie.
+    const std::uint64_t halfUp = high + (std::uint64_t(1) << (shift - 1));
+    const std::uint64_t fraction = halfUp << (64 - shift);
+    constexpr std::uint64_t kMargin = std::uint64_t(1) << 37;
+    if (fraction + kMargin < 2 * kMargin)
+        return false;
+    // 100000 .. 1000000; 1000000, the rounding's carry into the next power, reads "10" "00" "00".
+    const auto rounded = static_cast<std::uint32_t>(halfUp >> shift);
+    if (rounded - 100000 > 900000)  // never for a normal magnitude; the exact path if ever
+        return false;
+    six = {DigitsOf(rounded), exponent + (rounded == 1000000)};
+    return true;
 }
 
 // "%G"'s layout: fixed notation for exponents -4 .. 5, else d.dddddE+XX; trailing zeros go.
 // Characters are written eight at a time: `out` has room for kRealTextCapacity of them.
-char* LayOut(char* out, const SixDigits& six)
+[[gnu::always_inline]] inline char* LayOut(char* out, const SixDigits& six)
 {
     const std::uint64_t digits = six.digits;
-    const int count = (71 - std::countl_zero(digits ^ kZeros)) / 8;  // up to the last non-zero
+    // Up to the last non-zero digit; the first never is zero, which the 1 tells the compiler.
+    const int count = (71 - std::countl_zero((digits ^ kZeros) | 1)) / 8;
     const int exponent = six.exponent;
     if (exponent >= 0 && exponent < 6) {
         const int whole = exponent + 1;
@@ -187,25 +238,37 @@ char* LayOut(char* out, const SixDigits& six)
     return out + 2;
 }
 
+// Results files hold millions of numbers: all normal doubles but near ties get their exact "%G"
+// several times faster than from the general-purpose formatter; zeros, subnormals, infinities
+// and NaNs take the slower path.
+[[gnu::always_inline]] inline char* PutReal(char* out, double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = bits & ~(std::uint64_t(1) << 63);
+    const auto biasedExponent = static_cast<unsigned>(magnitude >> 52);
+    SixDigits six;
+    if (biasedExponent - 1 >= 2046 || !RoundToSixDigits(magnitude, six)) [[unlikely]]
+        return WriteRealPrecisely(out, value);
+    *out = '-';
+    out += bits >> 63;
+    return LayOut(out, six);
+}
+
 }  // namespace
 
-// Results files hold millions of numbers: all but infinities, NaNs and near ties get their
-// exact "%G" several times faster than from the general-purpose formatter.
 char* WriteReal(char* out, double value)
 {
-    if (value == 0.0) {
-        if (std::signbit(value))
-            *out++ = '-';
-        *out++ = '0';
-        return out;
+    return PutReal(out, value);
+}
+
+// One loop around the inlined writer keeps its tables' addresses and constants in registers.
+char* WriteCommaReals(char* out, const double* values, size_t count)
+{
+    for (const double* value = values; value < values + count; ++value) {
+        *out++ = ',';
+        out = PutReal(out, *value);
     }
-    const double magnitude = std::fabs(value);
-    SixDigits six;
-    if (!(magnitude <= DBL_MAX) || !RoundToSixDigits(magnitude, six))
-        return WriteRealPrecisely(out, value);
-    if (value < 0)
-        *out++ = '-';
-    return LayOut(out, six);
+    return out;
 }
 
 wxString FormatReal(double value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <wx/string.h>
@@ -15,6 +16,9 @@ inline constexpr int kRealTextCapacity = 24;
 // Writes "%G" of value at `out`, which has room for kRealTextCapacity characters, and returns
 // the end of what it wrote (no terminating zero). The room past that end may be overwritten.
 char* WriteReal(char* out, double value);
+// Writes ',' and "%G" of each of `count` values at `out`, which has room for
+// (kRealTextCapacity + 1) * count characters, and returns the end of what it wrote.
+char* WriteCommaReals(char* out, const double* values, size_t count);
 // "%i".
 wxString FormatInteger(int value);
 

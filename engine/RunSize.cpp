@@ -45,6 +45,7 @@ constexpr double kRowOverheadBytes = 16 + 3 * kDouble;
 // where that is longer; a number with its comma takes at most 25 characters.
 constexpr double kResultsBufferBytes = 8 << 20;
 constexpr double kResultsCharactersPerValue = 25;
+constexpr double kSpoolBufferBytes = 1 << 20;
 // matrix.txt holds a dense N x N matrix and is built in memory as text; a zero takes two
 // characters, the least any entry takes. Each row's place in the text is kept (four counts).
 constexpr double kDumpBytesPerEntry = 2;
@@ -92,10 +93,20 @@ double RowBytes(const ModelData& project, double segments, double rows)
     return rows * (series * ((segments + 1) * kDouble + kRowOverheadBytes) + kDouble);
 }
 
-double ResultsTextBytes(double segments)
+// Spooled rows: a buffer of 1 MiB per block of the results file and one more for reading them
+// back; only the times stay in memory.
+double SpooledRowBytes(const ModelData& project, double rows)
+{
+    const double blocks = static_cast<double>(project.Constituents.size()) + 2;
+    return (blocks + 1) * kSpoolBufferBytes + rows * kDouble;
+}
+
+// The writer's buffer is touched only where text goes through it: with spooled rows, only the
+// lines before each block's rows, of which the longest is a constituent's first.
+double ResultsTextBytes(double segments, bool rowsSpooled)
 {
     const double longestRow = (2 * (segments + 1) + 1) * kResultsCharactersPerValue + 2;
-    return std::max(kResultsBufferBytes, longestRow);
+    return rowsSpooled ? longestRow : std::max(kResultsBufferBytes, longestRow);
 }
 
 // "%.1f GB" and the like.
@@ -182,7 +193,7 @@ wxString GivenSegments(const ModelData& project)
     return wxString::Format("%.0f segments of %G m", prepared, project.SegmentLength);
 }
 
-RunSize EstimateRunSize(const ModelData& project, bool dumpWanted)
+RunSize EstimateRunSize(const ModelData& project, bool dumpWanted, bool rowsSpooled)
 {
     RunSize size;
     const double segments = size.segments = PreparedSegmentCount(project);
@@ -190,8 +201,9 @@ RunSize EstimateRunSize(const ModelData& project, bool dumpWanted)
     size.recordedRows = RecordedRows(project, size.steps);
     size.dumpBytes = dumpWanted ? kDumpBytesPerEntry * segments * segments : 0.0;
     const double dumpText = dumpWanted ? size.dumpBytes + kDumpBytesPerRow * segments : 0.0;
-    size.memoryBytes = ArrayBytes(project, segments, dumpWanted) + RowBytes(project, segments, size.recordedRows)
-                       + ResultsTextBytes(segments) + dumpText;
+    const double rowBytes = rowsSpooled ? SpooledRowBytes(project, size.recordedRows)
+                                        : RowBytes(project, segments, size.recordedRows);
+    size.memoryBytes = ArrayBytes(project, segments, dumpWanted) + rowBytes + ResultsTextBytes(segments, rowsSpooled) + dumpText;
     return size;
 }
 
@@ -209,7 +221,7 @@ RunLimits SystemRunLimits()
 
 bool CheckRunFits(const ModelData& project, RunObserver& observer, const RunLimits& limits)
 {
-    const RunSize size = EstimateRunSize(project, limits.dumpWanted);
+    const RunSize size = EstimateRunSize(project, limits.dumpWanted, limits.rowsSpooled);
     const double stepDays = project.TimeStep * (project.AdaptiveSed == 1 ? 0.1 : 1.0);
     if (!(project.TotalTime / stepDays <= kMostSteps)) {
         observer.NotifyMessage(wxString::Format(

@@ -21,11 +21,12 @@ struct RunLimits {
     double memoryBytes;    // memory the run may add to the process
     double dumpDiskBytes;  // room for matrix.txt in the current folder
     bool dumpWanted;       // matrix.txt is written
+    bool rowsSpooled = false;  // recorded rows go to the results text as they come (ResultsSpool)
 };
 
 // What the prepared project with resolved numerical settings adds to the process's peak
 // resident size while it runs.
-RunSize EstimateRunSize(const ModelData& project, bool dumpWanted);
+RunSize EstimateRunSize(const ModelData& project, bool dumpWanted, bool rowsSpooled = false);
 
 // The segments of the prepared project as a count, also where it did not fit the project's
 // integer (preparation then leaves 0).

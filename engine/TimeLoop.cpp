@@ -6,8 +6,10 @@
 #include <climits>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 
 #include "data/ModelData.h"
+#include "data/ResultsSpool.h"
 #include "engine/MassBalance.h"
 #include "engine/NumericalSettings.h"
 #include "engine/Preparation.h"
@@ -61,7 +63,7 @@ RunOutcome TimeLoop::Run()
         if (observer_.StopRequested())
             return RunOutcome::Stopped;
     }
-    return project_.WriteResults() ? RunOutcome::Completed : RunOutcome::Failed;
+    return project_.WriteResults(spool_) ? RunOutcome::Completed : RunOutcome::Failed;
 }
 
 bool TimeLoop::Finished() const
@@ -194,7 +196,7 @@ bool TimeLoop::TakeOverState(bool print)
             c.BedConcentration.swap(c.NewBedConcentration);
         else if (bedTakeOver_ == BedTakeOver::Copy)
             c.BedConcentration = c.NewBedConcentration;
-        if (print && !RecordConstituentRows(c, loadings_.BoundaryConcentration(t, k)))
+        if (print && !RecordConstituentRows(k, loadings_.BoundaryConcentration(t, k)))
             return false;
     }
     project_.WaterSolids.swap(project_.NewWaterSolids);
@@ -244,10 +246,15 @@ bool TimeLoop::FillRows(const std::vector<double>& water, double boundary, const
     return false;
 }
 
-bool TimeLoop::RecordConstituentRows(Constituent& c, double boundary)
+bool TimeLoop::RecordConstituentRows(size_t index, double boundary)
 {
+    Constituent& c = *project_.Constituents[index];
     if (!FillRows(c.WaterConcentration, boundary, c.BedConcentration, &c))
         return false;
+    if (spool_) {
+        spool_->AddRow(index, timeDays_, waterRow_, &bedRow_);
+        return true;
+    }
     c.WaterSeries.push_back(waterRow_);
     c.SedimentSeries.push_back(bedRow_);
     return true;
@@ -257,6 +264,13 @@ bool TimeLoop::RecordSolidsRows(double boundary)
 {
     if (!FillRows(project_.WaterSolids, boundary, project_.BedSolids, nullptr))
         return false;
+    if (spool_) {
+        // The solids blocks follow the constituents' in the results file.
+        const size_t block = project_.Constituents.size();
+        spool_->AddRow(block, timeDays_, waterRow_, nullptr);
+        spool_->AddRow(block + 1, timeDays_, bedRow_, nullptr);
+        return true;
+    }
     project_.SuspendedSolidsSeries.push_back(waterRow_);
     project_.BedSolidsSeries.push_back(bedRow_);
     return true;
@@ -283,10 +297,18 @@ bool ReadyToRun(ModelData& project, RunObserver& observer, wxConfigBase* setting
            CheckRunFits(project, observer, limits);
 }
 
-RunOutcome RunTimeLoop(ModelData& project, RunObserver& observer, wxConfigBase* settings, MassBalance* balance)
+RunOutcome RunTimeLoop(ModelData& project, RunObserver& observer, wxConfigBase* settings, MassBalance* balance,
+                       bool spoolRows)
 {
-    if (!ReadyToRun(project, observer, settings, SystemRunLimits()))
+    RunLimits limits = SystemRunLimits();
+    limits.rowsSpooled = spoolRows;
+    if (!ReadyToRun(project, observer, settings, limits))
         return RunOutcome::Failed;
     TimeLoop loop(project, observer, MatrixDumpWanted(), balance);
+    std::optional<ResultsSpool> spool;
+    if (spoolRows) {
+        spool.emplace(project.ResultsPath, project.Constituents.size() + 2);
+        loop.SpoolRows(&*spool);
+    }
     return loop.Run();
 }

@@ -17,6 +17,7 @@
 
 class MassBalance;
 class ModelData;
+class ResultsSpool;
 class RunObserver;
 class wxConfigBase;
 struct RunLimits;
@@ -35,6 +36,8 @@ public:
              MassBalance* balance = nullptr);
 
     RunOutcome Run();
+    // Records the rows into `spool` instead of the series, and writes the results file from it.
+    void SpoolRows(ResultsSpool* spool) { spool_ = spool; }
 
     // Stepping by the caller, without the results file: Start once, then Step until Finished.
     void Start();
@@ -53,7 +56,7 @@ private:
     // value is not finite (its lines posted).
     bool FillRows(const std::vector<double>& water, double boundary, const std::vector<double>& bed,
                   const Constituent* constituent);
-    bool RecordConstituentRows(Constituent& c, double boundary);
+    bool RecordConstituentRows(size_t index, double boundary);
     bool RecordSolidsRows(double boundary);
     void NotifyStepProgress();
 
@@ -73,6 +76,7 @@ private:
     BedTakeOver bedTakeOver_ = BedTakeOver::Swap;
     PrintSchedule schedule_;
     NodeRow waterRow_, bedRow_;
+    ResultsSpool* spool_ = nullptr;
     double timeDays_ = 0.0;
     StepNumbers numbers_;
     wxString progressText_;

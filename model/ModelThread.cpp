@@ -150,7 +150,8 @@ void wxModelThread::RunModel()
 
     MassBalance balance;
     const bool accounting = BalanceWanted();
-    const RunOutcome outcome = RunTimeLoop(project, *this, nullptr, accounting ? &balance : nullptr);
+    // The program keeps no rows: they go into the results file's text as they are recorded.
+    const RunOutcome outcome = RunTimeLoop(project, *this, nullptr, accounting ? &balance : nullptr, true);
     if (outcome == RunOutcome::Completed && accounting)
         ReportBalance(balance, project.ResultsPath);
     if (outcome != RunOutcome::Failed)

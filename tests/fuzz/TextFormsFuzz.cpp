@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/TextForms.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -84,6 +85,22 @@ void CheckWriting(double value)
     Require(std::string(static_cast<const char*>(written), end) == printed, "WriteReal differs from printf");
 }
 
+// The input's doubles as one row of a results file.
+void CheckRowWriting(const uint8_t* data, size_t size)
+{
+    std::vector<double> row(size / sizeof(double));
+    std::memcpy(row.data(), data, row.size() * sizeof(double));
+    std::string printed;
+    for (double value : row) {
+        char text[512];
+        printed += ',';
+        printed.append(text, static_cast<size_t>(std::snprintf(text, sizeof text, "%G", value)));
+    }
+    std::vector<char> written(row.size() * (kRealTextCapacity + 1));
+    const char* end = WriteCommaReals(written.data(), row.data(), row.size());
+    Require(std::string(static_cast<const char*>(written.data()), end) == printed, "WriteCommaReals differs from printf");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -98,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         char text[512];
         std::snprintf(text, sizeof text, "%G", value);
         CheckReading(text);
+        CheckRowWriting(data, size);
     }
     return 0;
 }

@@ -1,4 +1,4 @@
-// The size check against the real rivomdl: for runs whose arrays, recorded rows, results text
+// The size check against the real rivomdl: for runs whose arrays, spooled rows, results text
 // or matrix text dominate, the estimate of what a run adds to the program, on top of the peak of a
 // run too small to add anything, stays within a fifth of the peak resident size measured.
 
@@ -32,8 +32,9 @@ struct MeasuredCase {
 const MeasuredCase kCases[] = {
     {"arrays_of_400000_segments", 400000, 1, 0.5, 0.25, 1, false, false},
     {"arrays_of_three_constituents_adaptive_bed", 120000, 3, 0.5, 0.25, 1, true, false},
-    {"rows_of_1500_steps", 2000, 1, 375, 0.25, 0.25, false, false},
-    {"rows_printed_every_fourth_step", 2000, 2, 1500, 0.25, 1, false, false},
+    // rivomdl holds no rows: what grows with them is the spool, a buffer per block.
+    {"spooled_rows_of_600_steps", 100, 30, 150, 0.25, 0.25, false, false},
+    {"spooled_rows_printed_every_fourth_step", 100, 30, 600, 0.25, 1, false, false},
     {"results_text_of_a_long_row", 1000000, 1, 0.25, 0.25, 1, false, false},
     {"matrix_text_of_5000_segments", 5000, 1, 0.5, 0.25, 1, false, true},
 };
@@ -71,7 +72,7 @@ double EstimatedBytes(const std::string& path, bool matrixDump)
     EXPECT_TRUE(project.ReadProjectFile(wxString::FromUTF8(path), false));
     PrepareModelData(project);
     ResolveNumericalSettings(project, nullptr);
-    return EstimateRunSize(project, matrixDump).memoryBytes;
+    return EstimateRunSize(project, matrixDump, true).memoryBytes;  // rivomdl spools its rows
 }
 
 // The peak resident size of a completed batch run, in bytes.

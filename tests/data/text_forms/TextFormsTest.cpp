@@ -157,6 +157,54 @@ TEST(FormatRealTest, MatchesPrintfOnRandomValuesOfEveryScale)
     ExpectPrintfForms(values);
 }
 
+// Every binary exponent of the normal doubles, each at both ends of its range and in between:
+// the decimal exponent is read from the binary one and a table, which a wrong entry or estimate
+// anywhere would show here.
+TEST(FormatRealTest, MatchesPrintfAtEveryBinaryExponent)
+{
+    std::vector<double> values;
+    std::mt19937_64 random(31);
+    const std::uint64_t kMantissa = (std::uint64_t(1) << 52) - 1;
+    for (std::uint64_t biased = 1; biased <= 2046; ++biased) {
+        for (std::uint64_t mantissa : {std::uint64_t(0), std::uint64_t(1), kMantissa - 1, kMantissa})
+            values.push_back(FromBits(biased << 52 | mantissa));
+        for (int i = 0; i < 40; ++i)
+            values.push_back(FromBits(biased << 52 | (random() & kMantissa)));
+    }
+    ExpectPrintfForms(values);
+}
+
+// Every six-digit number once rounded down and once up (the quarters are exact in binary), so
+// that each digit string and the carry of 999999.75 to 1E+06 is written at least once.
+TEST(FormatRealTest, MatchesPrintfOnEverySixDigitNumber)
+{
+    std::vector<double> values;
+    values.reserve(1800000);
+    for (int number = 100000; number <= 999999; ++number)
+        values.insert(values.end(), {number + 0.25, number + 0.75});
+    ExpectPrintfForms(values);
+}
+
+// A row of values as the results file has them: each after a comma, in room for exactly as
+// many numbers of the greatest length.
+TEST(FormatRealTest, WriteCommaRealsWritesARowWithinItsRoom)
+{
+    std::vector<double> row = EdgeValues();
+    std::mt19937_64 random(12);
+    for (int i = 0; i < 1000; ++i)
+        row.push_back(FromBits(random()));
+    std::string expected;
+    for (double value : row)
+        expected += "," + PrintfG(value);
+
+    const size_t room = row.size() * (kRealTextCapacity + 1);
+    std::vector<char> text(room + 1, '#');
+    char* end = WriteCommaReals(text.data(), row.data(), row.size());
+    EXPECT_EQ(std::string(text.data(), end), expected);
+    EXPECT_EQ(text[room], '#');
+    EXPECT_EQ(WriteCommaReals(text.data(), row.data(), 0), text.data());
+}
+
 TEST(FormatRealTest, WriteRealStaysWithinItsCapacity)
 {
     for (double value : EdgeValues()) {
