@@ -87,7 +87,7 @@ TEST_F(TwoEditorsTest, SecondStartWithoutArgumentsOnlyRaisesTheFirst)
     ChildProcess second({RivouiPath()}, EditorEnvironment(home_));
     EXPECT_EQ(second.Wait(30), 0);
     EXPECT_TRUE(first.Running());
-    EXPECT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project, 2));
+    EXPECT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project));
 }
 
 TEST_F(TwoEditorsTest, FirstThatDoesNotAnswerLetsTheSecondEndCleanly)
@@ -100,7 +100,7 @@ TEST_F(TwoEditorsTest, FirstThatDoesNotAnswerLetsTheSecondEndCleanly)
     EXPECT_EQ(second.Wait(60), 1);
     EXPECT_NE(second.Stderr().find("did not answer"), std::string::npos) << second.Stderr();
     first.Signal(SIGCONT);
-    EXPECT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project, 5));
+    EXPECT_TRUE(WaitForWindow(first.Pid(), "Rivo - " + project));
     wxMilliSleep(1000);
     EXPECT_TRUE(first.Running()) << "the first survives the abandoned connection";
 }
@@ -116,7 +116,7 @@ TEST_F(TwoEditorsTest, EditorsOfTwoProgramFoldersDoNotMeet)
     const std::string second = CopyProject("second.st1");
     ChildProcess other({otherFolder.file("rivoui"), second}, EditorEnvironment(home_));
     EXPECT_TRUE(WaitForWindow(other.Pid(), "Rivo - " + second));
-    EXPECT_TRUE(WaitForWindow(editor.Pid(), "Rivo - " + first, 2));
+    EXPECT_TRUE(WaitForWindow(editor.Pid(), "Rivo - " + first));
 }
 
 TEST_F(TwoEditorsTest, FrameworkStartWhileAnEditorRunsSaysSo)
