@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <wx/confbase.h>
-#include <wx/display.h>
 #include <wx/toplevel.h>
 
 #include "editor/Settings.h"
+#include "results/ScreenRoom.h"
 
 wxSize ReadWindowSize(const wxConfigBase& settings, const wxString& name)
 {
@@ -24,9 +24,7 @@ void WriteWindowSize(wxConfigBase& settings, const wxString& name, const wxSize&
 
 wxSize FitToScreen(const wxTopLevelWindow& window, const wxSize& wanted)
 {
-    const int display = wxDisplay::GetFromWindow(&window);
-    const wxRect area =
-        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxRect area = WorkAreaOf(&window);
     const wxSize minimum = window.GetMinSize();
     return wxSize(std::max(minimum.x, std::min(wanted.x, area.width)),
                   std::max(minimum.y, std::min(wanted.y, area.height)));
